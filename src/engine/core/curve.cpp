@@ -26,7 +26,8 @@ float Curve::Evaluate(float time) const {
     const float t = (time - from.time) / span;
     const float rest = 1 - t;
     const float blend = t * t * (3 - 2 * t);
-    return from.value + (next->value - from.value) * blend + span * t * rest * (rest * from.slopeOut - t * next->slopeIn);
+    return from.value + (next->value - from.value) * blend +
+           span * t * rest * (rest * from.slopeOut - t * next->slopeIn);
 }
 
 }  // namespace orb

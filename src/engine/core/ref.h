@@ -56,11 +56,10 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : target_(target), handle_(target ? target->GetHandle() : Handle{}) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U& target) : Ref(&target) {}
+    requires std::convertible_to<U*, T*> Ref(U& target) : Ref(&target) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : target_(other.Get()), handle_(other.GetHandle()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : target_(other.Get()), handle_(other.GetHandle()) {}
 
     /// The target, or null.
     T* Get() const { return handle_.IsAlive() ? target_ : nullptr; }
