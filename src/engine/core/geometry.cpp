@@ -29,6 +29,11 @@ bool Rect::Contains(const Vector2& point) const {
     return point.x >= min.x && point.y >= min.y && point.x < Max().x && point.y < Max().y;
 }
 
+Rect Rect::Transformed(const Matrix4& matrix) const {
+    const Bounds moved = Bounds{Vector3(Center(), 0), Vector3(size, 0)}.Transformed(matrix);
+    return {Vector2(moved.Min()), Vector2(moved.size)};
+}
+
 Rect Rect::Intersection(const Rect& other) const {
     const Vector2 corner = glm::max(min, other.min);
     return FromCorners(corner, glm::max(corner, glm::min(Max(), other.Max())));

@@ -36,6 +36,8 @@ struct Rect {
     bool Contains(const Vector2& point) const;
     /// What the two share; empty when they do not overlap.
     Rect Intersection(const Rect& other) const;
+    /// The smallest rect that holds this one once `matrix` has moved it, seen along z.
+    Rect Transformed(const Matrix4& matrix) const;
     bool operator==(const Rect&) const = default;
 };
 

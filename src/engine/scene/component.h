@@ -13,6 +13,7 @@ namespace orb {
 class Collider;
 struct Collision;
 class SceneObject;
+enum class Keep;
 
 /// One behaviour of a scene object. Derive from it, override hooks (publicly), and add it with SceneObject::Add.
 ///
@@ -62,7 +63,7 @@ public:
     /// Only after an OnCreate. Parents come before children, so a child can still be moved out of harm's way.
     virtual void OnDestroy() {}
     /// Its own object got another parent. Comes in every state, while building too.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(Keep /*kept*/) {}
 
     // While it runs, in this order. A component that does not override one of these three costs nothing there.
 

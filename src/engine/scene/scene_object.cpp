@@ -75,7 +75,7 @@ void SceneObject::MoveUnder(SceneObject& parent, Keep keep) {
     if (keep == Keep::WorldPose) SetWorldPose(position, rotation, scale);
     RefreshActivity();
     for (Component* component : GetAll<Component>()) {
-        if (component->IsAlive()) component->OnParentChanged();
+        if (component->IsAlive()) component->OnParentChanged(keep);
     }
 }
 

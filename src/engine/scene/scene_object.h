@@ -88,7 +88,15 @@ public:
         }
         return nullptr;
     }
-    /// The same where the content promises one: its absence throws, as an empty Ref does.
+    /// The first enabled one.
+    template <class T>
+    T* GetEnabled() const {
+        for (const auto& component : components_) {
+            if (T* match = component->IsEnabled() ? dynamic_cast<T*>(component.get()) : nullptr) return match;
+        }
+        return nullptr;
+    }
+    /// The first T, where the content promises one: its absence throws, as an empty Ref does.
     template <class T>
     T& Require() const {
         return *Ref<T>(Get<T>());
