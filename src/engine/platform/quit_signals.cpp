@@ -1,0 +1,31 @@
+#include "engine/platform/quit_signals.h"
+
+#include <csignal>
+
+#include "engine/scene/engine.h"
+
+namespace orb {
+namespace {
+
+volatile std::sig_atomic_t signalled = 0;
+
+struct QuitSignals final : System {
+    QuitSignals() {
+        struct sigaction action = {};
+        action.sa_handler = [](int) { signalled = 1; };
+        action.sa_flags = SA_RESETHAND;
+        for (const int signal : {SIGINT, SIGTERM}) ::sigaction(signal, &action, nullptr);
+    }
+
+    void OnInput() override {
+        if (signalled) Engine::Current().RequestQuit();
+    }
+};
+
+}  // namespace
+
+void QuitOnSignals() {
+    Engine::Get<QuitSignals>();
+}
+
+}  // namespace orb

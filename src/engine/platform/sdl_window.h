@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/platform/screen.h"
+
+namespace orb {
+
+/// Owns SDL's video driver, one window and its GL context. Private to the platform layer.
+class SdlWindow {
+public:
+    enum class Kind { Desktop, Offscreen };
+
+    SdlWindow(Kind kind, const std::string& title, PixelSize size);
+
+    bool IsOnDesktop() const { return kind_ == Kind::Desktop; }
+    SDL_Window* Handle() const { return window_.get(); }
+    PixelSize SizeInPixels() const;
+    /// The size in the units of mouse positions, which are larger than pixels on a dense screen.
+    PixelSize SizeInPoints() const;
+
+    /// An offscreen surface cannot change its size, so the context moves to a new one.
+    void ResizeOffscreen(PixelSize size);
+
+private:
+    struct VideoDriver {
+        explicit VideoDriver(Kind kind);
+        ~VideoDriver();
+    };
+    struct Deleter {
+        void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+        void operator()(SDL_GLContext context) const { SDL_GL_DeleteContext(context); }
+    };
+
+    Kind kind_;
+    VideoDriver driver_;
+    std::unique_ptr<SDL_Window, Deleter> window_;
+    std::unique_ptr<void, Deleter> context_;
+};
+
+}  // namespace orb
