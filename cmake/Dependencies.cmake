@@ -6,6 +6,8 @@ pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(freetype REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(vorbis_decoder REQUIRED IMPORTED_TARGET vorbisfile)
+pkg_check_modules(vorbis_encoder REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 

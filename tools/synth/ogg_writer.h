@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+#include "wave.h"
+
+namespace orb::synth {
+
+/// Writes the clip as Ogg Vorbis, or throws.
+void WriteOgg(const Clip& clip, const std::filesystem::path& file);
+
+}  // namespace orb::synth
