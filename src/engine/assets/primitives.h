@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/assets/mesh.h"
+
+namespace orb {
+
+/// Shared meshes, each one unit across and centred on the origin. `MeshBuilder` makes other sizes and shapes.
+class Primitives {
+public:
+    static const MeshPtr& Cube();
+    static const MeshPtr& Sphere();
+    /// Upright.
+    static const MeshPtr& Cylinder();
+    /// In the xy plane, facing a camera that looks along z.
+    static const MeshPtr& Quad();
+};
+
+}  // namespace orb

@@ -1,0 +1,89 @@
+#include "engine/render/bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include <SDL_image.h>
+
+#include "engine/assets/asset_files.h"
+
+namespace orb {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Own(SDL_Surface* surface, const std::string& failure) {
+    if (!surface) throw std::runtime_error(failure + ": " + SDL_GetError());
+    return {surface, SDL_FreeSurface};
+}
+
+/// SDL counts rows from the top.
+uint8_t* RowFromBottom(const SDL_Surface& surface, int y) {
+    return static_cast<uint8_t*>(surface.pixels) + (surface.h - 1 - y) * surface.pitch;
+}
+
+Bitmap ToBitmap(SDL_Surface* loaded, const std::string& failure) {
+    const Surface source = Own(loaded, failure);
+    const Surface rgba = Own(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), failure);
+    Bitmap bitmap(rgba->w, rgba->h);
+    if (bitmap.IsEmpty()) throw std::runtime_error(failure + ": it has no size");
+    for (int y = 0; y < rgba->h; ++y) {
+        std::copy_n(reinterpret_cast<const Color32*>(RowFromBottom(*rgba, y)), rgba->w, &bitmap.At(0, y));
+    }
+    return bitmap;
+}
+
+Bitmap RasteriseSvg(std::string_view document, int width, int height, const std::string& failure) {
+    SDL_RWops* stream = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
+    SDL_Surface* surface = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
+    if (stream) SDL_RWclose(stream);
+    return ToBitmap(surface, failure);
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Color32 fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(static_cast<size_t>(width_) * height_, fill) {}
+
+Bitmap Bitmap::Generate(int width, int height, const std::function<Color(Vector2)>& paint) {
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            bitmap.At(x, y) = ToColor32(paint((Vector2(x, y) + 0.5f) / Vector2(width, height)));
+    }
+    return bitmap;
+}
+
+Bitmap Bitmap::LoadPng(const std::string& path) {
+    return ToBitmap(IMG_Load(path.c_str()), "Cannot read the picture " + path);
+}
+
+Bitmap Bitmap::FromSvg(std::string_view document, int width, int height) {
+    return RasteriseSvg(document, width, height, "Cannot draw an SVG document");
+}
+
+Bitmap Bitmap::FromSvgAsset(const std::string& asset, int width, int height) {
+    return RasteriseSvg(AssetFiles::Read(asset), width, height, "Cannot draw the asset " + asset);
+}
+
+void Bitmap::SavePng(const std::string& path) const {
+    const std::string failure = "Cannot write the picture " + path;
+    const Surface surface =
+        Own(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32), failure);
+    for (int y = 0; y < height_ && width_ > 0; ++y) {
+        std::memcpy(RowFromBottom(*surface, y), &pixels_[y * width_], width_ * sizeof(Color32));
+    }
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) throw std::runtime_error(failure + ": " + SDL_GetError());
+}
+
+void Bitmap::Paste(const Bitmap& source, int x, int y) {
+    for (int row = 0; row < source.height_; ++row) {
+        for (int column = 0; column < source.width_; ++column) {
+            if (Contains(x + column, y + row)) At(x + column, y + row) = source.At(column, row);
+        }
+    }
+}
+
+}  // namespace orb

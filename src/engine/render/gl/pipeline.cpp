@@ -1,0 +1,184 @@
+#include "engine/render/gl/pipeline.h"
+
+#include <utility>
+
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/draw_list_renderer.h"
+#include "engine/render/effect_renderer.h"
+#include "engine/render/gl/state.h"
+#include "engine/render/quality.h"
+#include "engine/render/scene_camera.h"
+
+namespace orb::gl {
+namespace {
+
+void Clear(GLbitfield what, const Color& color) {
+    SetBlending(false);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(what);
+}
+
+void ClearFor(const SceneCamera& camera, bool first) {
+    const bool solid = camera.clear == CameraClear::SolidColor;
+    const bool nothingBelow = first && camera.clear == CameraClear::DepthOnly;
+    Color color = solid ? camera.backgroundColor : kClear;
+    if (!camera.targetTexture) color.a = 1;
+    // The sky covers every sample that is left, so it needs no colour cleared.
+    Clear(GL_DEPTH_BUFFER_BIT | (solid || nothingBelow ? GL_COLOR_BUFFER_BIT : 0), color);
+}
+
+std::optional<ShadowFit> FitShadows(const SceneCamera& camera, const View& view) {
+    const QualitySettings& quality = Quality::Settings();
+    if (!camera.shadows || quality.shadowDistance <= 0) return std::nullopt;
+    return ShadowFit::Ahead(view, Environment::Sky().towardLight, quality.shadowDistance, quality.shadowMapSize);
+}
+
+std::vector<const SceneCamera*> CamerasByDepth() {
+    std::vector<const SceneCamera*> cameras;
+    for (const auto& [serial, camera] : EnabledEntry<SceneCamera>::All()) cameras.push_back(camera);
+    std::ranges::stable_sort(cameras, {}, &SceneCamera::depth);
+    return cameras;
+}
+
+/// Takes the cameras that draw to `target` out of the list.
+std::vector<const SceneCamera*> TakeThoseOf(std::vector<const SceneCamera*>& cameras, const RenderTexture* target) {
+    const auto others = [&](const SceneCamera* camera) { return camera->targetTexture.get() != target; };
+    const auto tail = std::ranges::stable_partition(cameras, others);
+    std::vector<const SceneCamera*> taken(tail.begin(), tail.end());
+    cameras.erase(tail.begin(), tail.end());
+    return taken;
+}
+
+}  // namespace
+
+Pipeline& Pipeline::Get() {
+    Window::EnsureContext();
+    // Like the context, it lasts as long as the process.
+    static Pipeline& pipeline = *new Pipeline;
+    return pipeline;
+}
+
+RenderTexture& Pipeline::DrawFrame() {
+    stats_ = {};
+    std::vector<const SceneCamera*> cameras = CamerasByDepth();
+    const std::vector<const SceneCamera*> onScreen = TakeThoseOf(cameras, nullptr);
+    while (!cameras.empty()) {
+        RenderTexture& target = *cameras.front()->targetTexture;
+        DrawCameras(TakeThoseOf(cameras, &target), target, {});
+    }
+
+    RenderTexture& screen = ScreenPicture();
+    if (onScreen.empty()) {
+        screen.BindAsTarget();
+        Clear(GL_COLOR_BUFFER_BIT, kBlack);
+    } else {
+        DrawCameras(onScreen, screen, {});
+    }
+    DrawOverlays(Screen::Size());
+    DropWhatIsUnused();
+    return screen;
+}
+
+void Pipeline::DrawToTexture(const SceneCamera& camera, const RenderQueue::Replacement& replacement) {
+    if (!camera.targetTexture) throw std::logic_error("A camera needs a target texture to be rendered on request");
+    DrawCameras(std::array{&camera}, *camera.targetTexture, replacement);
+}
+
+void Pipeline::CopyToWindow() {
+    const PixelRect place = Screen::Viewport();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, ScreenPicture().BindAsTarget());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (PixelSize{place.width, place.height} != Screen::SurfaceSize()) Clear(GL_COLOR_BUFFER_BIT, kBlack);
+    glBlitFramebuffer(0, 0, place.width, place.height, place.x, place.y, place.x + place.width, place.y + place.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+RenderTexture& Pipeline::ScreenPicture() {
+    const bool fits = screen_ && screen_->Width() == Screen::Width() && screen_->Height() == Screen::Height();
+    return fits ? *screen_ : screen_.emplace(Screen::Width(), Screen::Height());
+}
+
+SceneBuffer& Pipeline::BufferFor(const RenderTexture& target) {
+    const int samples = target.antiAliased ? Quality::Settings().samples : 1;
+    for (PooledBuffer& pooled : buffers_) {
+        if (!pooled.buffer.Matches(target.Width(), target.Height(), samples)) continue;
+        pooled.used = true;
+        return pooled.buffer;
+    }
+    return buffers_.emplace_back(target.Width(), target.Height(), samples).buffer;
+}
+
+void Pipeline::DrawCameras(std::span<const SceneCamera* const> cameras, RenderTexture& target,
+                           const RenderQueue::Replacement& replacement) {
+    SceneBuffer& buffer = BufferFor(target);
+    for (const SceneCamera* camera : cameras) DrawCamera(*camera, buffer, camera == cameras.front(), replacement);
+    buffer.ResolveInto(target.BindAsTarget());
+}
+
+void Pipeline::DrawCamera(const SceneCamera& camera, SceneBuffer& buffer, bool first,
+                          const RenderQueue::Replacement& replacement) {
+    const View view = camera.GetView();
+    const Lighting lighting{view, Environment::Sky(), replacement.shader ? std::nullopt : FitShadows(camera, view)};
+    const auto volume = lighting.shadows ? std::optional(Frustum(lighting.shadows->worldToClip)) : std::nullopt;
+    RenderQueue queue(view, volume, replacement);
+    for (const auto& [serial, renderer] : EnabledEntry<Renderer>::All()) {
+        if (renderer->IsSeenBy(camera)) renderer->Submit(queue);
+    }
+    queue.Sort();
+
+    const bool showsSky = camera.clear == CameraClear::Sky;
+    if (showsSky && !sky_) sky_.emplace(lists_, stats_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    if (queue.HasShadowReceivers()) DrawShadows(queue, *lighting.shadows);
+
+    buffer.Bind();
+    ClearFor(camera, first);
+    meshes_.PaintSurfaces(queue.Opaque(), lighting);
+    if (showsSky) sky_->Paint(lighting.sky, view);
+    DrawBlended(queue.Blended(), lighting);
+}
+
+void Pipeline::DrawShadows(const RenderQueue& queue, const ShadowFit& fit) {
+    if (!shadowMap_ || shadowMap_->Size() != fit.mapSize) shadowMap_.emplace(fit.mapSize);
+    shadowMap_->BeginDrawing();
+    meshes_.PaintShadows(queue.ShadowCasters(), fit);
+    shadowMap_->BindForLookUp();
+}
+
+void Pipeline::DrawBlended(std::span<const BlendedDraw> draws, const Lighting& lighting) {
+    const View& view = lighting.view;
+    std::vector<MeshDraw> meshes;
+    for (size_t i = 0; i < draws.size(); ++i) {
+        const auto& what = draws[i].what;
+        if (const auto* mesh = std::get_if<MeshDraw>(&what)) meshes.push_back(*mesh);
+        if (const auto* effect = std::get_if<const EffectRenderer*>(&what)) (*effect)->AppendTo(effects_, view);
+        if (const auto* list = std::get_if<ListDraw>(&what)) lists_.Paint(*list->list, list->toClip, view.size);
+
+        // Neighbours of one kind are painted together.
+        if (i + 1 < draws.size() && draws[i + 1].what.index() == what.index()) continue;
+        meshes_.PaintSurfaces(meshes, lighting);
+        meshes.clear();
+        lists_.Paint(effects_, view.worldToClip, view.size, lighting.Haze());
+        effects_.Clear();
+    }
+}
+
+void Pipeline::DrawOverlays(Vector2 size) {
+    std::vector<const DrawListRenderer*> overlays;
+    for (const auto& [serial, renderer] : EnabledEntry<DrawListRenderer>::All()) {
+        if (renderer->IsOverlay() && renderer->build) overlays.push_back(renderer);
+    }
+    std::ranges::stable_sort(overlays, {}, &Renderer::sortingOrder);
+    glDisable(GL_DEPTH_TEST);
+    for (const DrawListRenderer* overlay : overlays) lists_.Paint(overlay->build(size), PixelsToClip(size), size);
+}
+
+void Pipeline::DropWhatIsUnused() {
+    buffers_.remove_if([](PooledBuffer& pooled) { return !std::exchange(pooled.used, false); });
+    meshes_.DropUnusedMeshes();
+}
+
+}  // namespace orb::gl

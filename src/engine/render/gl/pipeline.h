@@ -1,0 +1,59 @@
+#pragma once
+
+#include <list>
+#include <optional>
+
+#include "engine/render/gl/framebuffer.h"
+#include "engine/render/gl/mesh_painter.h"
+#include "engine/render/gl/sky_painter.h"
+
+namespace orb {
+class SceneCamera;
+}
+
+namespace orb::gl {
+
+/// The order in which things are drawn, and all the GL state that takes.
+class Pipeline {
+public:
+    /// Makes the context and the pipeline when first asked.
+    static Pipeline& Get();
+
+    /// Draws every enabled camera and then the overlays, and returns the screen's picture.
+    RenderTexture& DrawFrame();
+    void DrawToTexture(const SceneCamera& camera, const RenderQueue::Replacement& replacement);
+    /// Copies the screen's picture to its place in the window.
+    void CopyToWindow();
+
+    const FrameStats& Stats() const { return stats_; }
+
+private:
+    struct PooledBuffer {
+        PooledBuffer(int width, int height, int samples) : buffer(width, height, samples) {}
+
+        SceneBuffer buffer;
+        bool used = true;
+    };
+
+    RenderTexture& ScreenPicture();
+    SceneBuffer& BufferFor(const RenderTexture& target);
+    void DrawCameras(std::span<const SceneCamera* const> cameras, RenderTexture& target,
+                     const RenderQueue::Replacement& replacement);
+    void DrawCamera(const SceneCamera& camera, SceneBuffer& buffer, bool first,
+                    const RenderQueue::Replacement& replacement);
+    void DrawShadows(const RenderQueue& queue, const ShadowFit& fit);
+    void DrawBlended(std::span<const BlendedDraw> draws, const Lighting& lighting);
+    void DrawOverlays(Vector2 size);
+    void DropWhatIsUnused();
+
+    FrameStats stats_;
+    DrawListPainter lists_{stats_};
+    MeshPainter meshes_{stats_};
+    std::optional<SkyPainter> sky_;
+    std::optional<ShadowMap> shadowMap_;
+    std::optional<RenderTexture> screen_;
+    std::list<PooledBuffer> buffers_;
+    DrawList effects_;
+};
+
+}  // namespace orb::gl
