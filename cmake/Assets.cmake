@@ -9,5 +9,13 @@ foreach(folder ${asset_folders})
     file(CREATE_LINK ${folder} ${ORBFALL_ASSET_DIR}/${name} SYMBOLIC)
 endforeach()
 
+# The typeface, and a fallback for the signs that it lacks, come from Debian's font packages.
+function(orbfall_font name file)
+    find_file(font_${name} ${file} PATHS /usr/share/fonts/truetype PATH_SUFFIXES quicksand dejavu REQUIRED)
+    configure_file(${font_${name}} ${ORBFALL_ASSET_DIR}/fonts/${name}.ttf COPYONLY)
+endfunction()
+orbfall_font(main Quicksand-Bold.ttf)
+orbfall_font(fallback DejaVuSans-Bold.ttf)
+
 # Whatever generates assets makes itself a dependency of this target.
 add_custom_target(assets ALL)

@@ -1,0 +1,128 @@
+#include "engine/ui/drawing/atlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/texture.h"
+#include "engine/ui/drawing/sprite_source.h"
+#include "engine/ui/text/font.h"
+
+namespace orb {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr int kLargestShared = 512 * 512;  ///< In pixels.
+constexpr size_t kSpareLonePixels = 2 * kPageSide * kPageSide;
+constexpr float kSmallestStep = -4;  ///< In octaves below the resting scale.
+
+enum class Kind : uint64_t { White, Sprite, GreySprite, Glyph };
+
+uint64_t MakeKey(Kind kind, uint64_t id, uint16_t first, uint16_t second) {
+    return static_cast<uint64_t>(kind) << 62 | id << 32 | uint64_t{first} << 16 | second;
+}
+
+/// Repeats the outermost pixels once, so that filtering never reads a neighbour on the page.
+Bitmap WithMargin(const Bitmap& picture) {
+    Bitmap result(picture.Width() + 2, picture.Height() + 2);
+    for (int y = 0; y < result.Height(); ++y) {
+        const int row = std::clamp(y - 1, 0, picture.Height() - 1);
+        for (int x = 0; x < result.Width(); ++x) {
+            result.At(x, y) = picture.At(std::clamp(x - 1, 0, picture.Width() - 1), row);
+        }
+    }
+    return result;
+}
+
+void Desaturate(Bitmap& picture) {
+    for (auto& pixel : picture.Pixels()) pixel = ToColor32(Greyed(ToColor(pixel)));
+}
+
+/// White, inside a clear margin that lets the edges fade out between pixels.
+Bitmap ToBitmap(const GlyphCoverage& coverage) {
+    Bitmap picture(coverage.width + 2, coverage.height + 2);
+    for (int y = 0; y < coverage.height; ++y) {
+        for (int x = 0; x < coverage.width; ++x) {
+            picture.At(x + 1, coverage.height - y) = {255, 255, 255, coverage.alpha[y * coverage.width + x]};
+        }
+    }
+    return picture;
+}
+
+}  // namespace
+
+float RasterScale(float shown, float resting) {
+    constexpr float kTolerance = 0.03f;
+    const float octaves = std::max(std::log2(shown / resting) - kTolerance, kSmallestStep);
+    return resting * std::exp2(octaves < -2 ? std::ceil(octaves) : std::ceil(octaves * 2) / 2);
+}
+
+Atlas& Atlas::Get() {
+    static Atlas atlas;
+    return atlas;
+}
+
+template <class Paint>
+const AtlasEntry& Atlas::FindOrPaint(uint64_t key, Paint paint) {
+    if (const auto known = entries_.find(key); known != entries_.end()) return known->second;
+    ++rasterCount_;
+    return entries_.emplace(key, paint()).first->second;
+}
+
+const TextureRegion& Atlas::White() {
+    const auto paint = [&] { return AtlasEntry{Store(Bitmap(1, 1, {255, 255, 255, 255}))}; };
+    return FindOrPaint(MakeKey(Kind::White, 0, 0, 0), paint).region;
+}
+
+const TextureRegion& Atlas::Find(const SpriteSource& sprite, glm::ivec2 size, bool grey) {
+    const auto paint = [&] {
+        Bitmap picture = sprite.paint(size.x, size.y);
+        if (grey) Desaturate(picture);
+        return AtlasEntry{Store(picture)};
+    };
+    return FindOrPaint(MakeKey(grey ? Kind::GreySprite : Kind::Sprite, sprite.id, size.x, size.y), paint).region;
+}
+
+const AtlasEntry& Atlas::Find(const Glyph& glyph, float size, float spread) {
+    constexpr float kKeySteps = 16;
+    const auto paint = [&] {
+        const GlyphCoverage coverage = Font::Get().Rasterise(glyph, size, spread);
+        const Bitmap picture = ToBitmap(coverage);
+        const Vector2 corner(coverage.left - 1, coverage.top - coverage.height - 1);
+        return AtlasEntry{Store(picture), {corner, Vector2(picture.Width(), picture.Height())}};
+    };
+    const uint64_t id = glyph.face << 16 | glyph.index;
+    return FindOrPaint(MakeKey(Kind::Glyph, id, std::lround(size * kKeySteps), std::lround(spread * kKeySteps)), paint);
+}
+
+void Atlas::Tidy() {
+    if (isFresh_) {
+        pageLimit_ = std::max<size_t>(pages_.size(), 1);
+        lonePixelLimit_ = lonePixels_ + kSpareLonePixels;
+    }
+    isFresh_ = pages_.size() > pageLimit_ || lonePixels_ > lonePixelLimit_;
+    if (!isFresh_) return;
+    entries_.clear();
+    pages_.clear();
+    lonePixels_ = 0;
+}
+
+TextureRegion Atlas::Store(const Bitmap& picture) {
+    const glm::ivec2 size(picture.Width(), picture.Height());
+    if (size.x * size.y > kLargestShared || std::max(size.x, size.y) + 2 > kPageSide) return StoreAlone(picture);
+
+    for (size_t i = 0;; ++i) {
+        if (i == pages_.size())
+            pages_.push_back({std::make_shared<Texture>(kPageSide, kPageSide), ShelfPacker(kPageSide)});
+        const auto corner = pages_[i].packer.Take(size + 2);
+        if (!corner) continue;
+        pages_[i].texture->SetPixels(corner->x, corner->y, WithMargin(picture));
+        return {pages_[i].texture, {Vector2(*corner + 1) / float{kPageSide}, Vector2(size) / float{kPageSide}}};
+    }
+}
+
+TextureRegion Atlas::StoreAlone(const Bitmap& picture) {
+    lonePixels_ += picture.Pixels().size();
+    return {std::make_shared<Texture>(picture)};
+}
+
+}  // namespace orb

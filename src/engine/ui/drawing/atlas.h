@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/ui/drawing/shelf_packer.h"
+#include "engine/ui/ui_mesh.h"
+
+namespace orb {
+
+struct Glyph;
+struct SpriteSource;
+
+/// A picture's place in the atlas.
+struct AtlasEntry {
+    TextureRegion region;
+    Rect pixels;  ///< Glyphs only: where the picture lies, seen from the pen.
+};
+
+/// The scale at which to rasterise something that is shown at `shown` pixels to the unit. It is `resting` itself
+/// when the two agree, and otherwise the next step up on a coarse ladder, so a tween meets only a few.
+float RasterScale(float shown, float resting = 1);
+
+/// The textures that sprites and glyphs share, so that a screen is drawn in few calls. A picture is rasterised
+/// when first asked for. An entry is good until the next `Tidy`.
+class Atlas {
+public:
+    static Atlas& Get();
+
+    const TextureRegion& White();
+    const TextureRegion& Find(const SpriteSource& sprite, glm::ivec2 size, bool grey);
+    /// Sizes are in pixels.
+    const AtlasEntry& Find(const Glyph& glyph, float size, float spread);
+
+    /// To be called between frames. Once the pictures of screens long gone have made the atlas spill over, it
+    /// starts afresh: what is on show then comes together on one page again.
+    void Tidy();
+
+    /// How many pictures have been rasterised so far.
+    int RasterCount() const { return rasterCount_; }
+
+private:
+    struct Page {
+        std::shared_ptr<Texture> texture;
+        ShelfPacker packer;
+    };
+
+    template <class Paint>
+    const AtlasEntry& FindOrPaint(uint64_t key, Paint paint);
+    TextureRegion Store(const Bitmap& picture);
+    TextureRegion StoreAlone(const Bitmap& picture);
+
+    std::unordered_map<uint64_t, AtlasEntry> entries_;
+    std::vector<Page> pages_;
+    size_t lonePixels_ = 0;  ///< In pictures too large to share a page.
+    size_t pageLimit_ = 1;
+    size_t lonePixelLimit_ = 0;
+    bool isFresh_ = true;  ///< It holds only what one frame needed.
+    int rasterCount_ = 0;
+};
+
+}  // namespace orb

@@ -1,0 +1,58 @@
+#include "engine/ui/drawing/canvas_painter.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/graphic.h"
+
+namespace orb {
+
+const DrawList& CanvasPainter::Paint(const Canvas& canvas) {
+    const bool isInWorld = canvas.mode == CanvasMode::World;
+    canvasToPixels_ = isInWorld ? canvas.ScaleFactor() : 1;
+    restingScale_ = isInWorld ? 1 : canvas.ScaleFactor();
+    list_.Clear();
+    WalkCanvas(canvas, [&](const CanvasNode& node) {
+        for (const Graphic* graphic : node.object->GetAll<Graphic>()) {
+            if (graphic->IsEnabled() && graphic->color.a > 0) PaintGraphic(*graphic, node);
+        }
+    });
+    return list_;
+}
+
+void CanvasPainter::PaintGraphic(const Graphic& graphic, const CanvasNode& node) {
+    if (node.VisiblePart(graphic.Reach(node.rect)).IsEmpty()) return;
+    const float scale = std::max(length(Vector3(node.toCanvas[0])), length(Vector3(node.toCanvas[1])));
+
+    mesh_.Clear();
+    graphic.Paint({node.rect, scale * canvasToPixels_, restingScale_, node.grey}, mesh_);
+    if (mesh_.IsEmpty()) return;
+    for (const MeshModifier* modifier : node.object->GetAll<MeshModifier>()) {
+        if (modifier->IsEnabled()) modifier->ModifyMesh(node.rect, mesh_);
+    }
+    MoveToCanvas(node);
+    if (node.clip) mesh_.Clip(*node.clip);
+    Submit(graphic.additive ? DrawBlend::Additive : DrawBlend::Normal);
+}
+
+void CanvasPainter::MoveToCanvas(const CanvasNode& node) {
+    const Matrix4 matrix = node.pressing * node.toCanvas;
+    const Color tint = (kWhite * node.brightness).WithAlpha(node.alpha);
+    for (UiVertex& vertex : mesh_.Vertices()) {
+        vertex.position = Vector2(TransformPoint(matrix, Vector3(vertex.position, 0)));
+        vertex.color = (node.grey ? Greyed(vertex.color) : vertex.color) * tint;
+    }
+}
+
+void CanvasPainter::Submit(DrawBlend blend) {
+    for (const UiMesh::Polygon& polygon : mesh_.Polygons()) {
+        corners_.clear();
+        for (const UiVertex& vertex : mesh_.Vertices().subspan(polygon.first, polygon.count)) {
+            corners_.push_back({Vector3(vertex.position, 0), vertex.uv, Premultiplied(vertex.color)});
+        }
+        fan_.clear();
+        for (uint32_t i = 2; i < polygon.count; ++i) fan_.insert(fan_.end(), {0, i - 1, i});
+        list_.AddTriangles({.texture = polygon.texture, .blend = blend}, corners_, fan_);
+    }
+}
+
+}  // namespace orb

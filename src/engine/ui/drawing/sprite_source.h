@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/ui/sprite.h"
+
+namespace orb {
+
+/// What the copies of a sprite share. It has a `paint` or a `texture`.
+struct SpriteSource {
+    std::string name;
+    Vector2 size;
+    Sprite::Painter paint;
+    std::shared_ptr<Texture> texture;
+    Padding border;
+    uint32_t id = nextId++;
+
+    static inline uint32_t nextId = 0;
+};
+
+}  // namespace orb

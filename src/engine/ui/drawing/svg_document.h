@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/alignment.h"
+
+namespace orb {
+
+class Bitmap;
+
+/// An SVG document, and what its root element says about it.
+class SvgDocument {
+public:
+    /// Throws a `FatalError` that holds `name` when the text has no root element with a size.
+    SvgDocument(const std::string& name, std::string text);
+
+    Vector2 Size() const { return size_; }
+    Padding Border() const { return border_; }
+
+    /// Stretches the picture to exactly this size.
+    Bitmap Rasterise(int width, int height) const;
+
+private:
+    std::string viewBox_;
+    std::string rest_;  ///< All that follows "<svg", less the attributes that give a size.
+    Vector2 size_;
+    Padding border_;
+};
+
+}  // namespace orb

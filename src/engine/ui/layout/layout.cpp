@@ -1,0 +1,83 @@
+#include "engine/ui/layout/layout.h"
+
+#include "engine/ui/ui_system.h"
+
+namespace orb {
+namespace {
+
+void FillGaps(LayoutSize& size, const LayoutSize& from) {
+    if (!size.min) size.min = from.min;
+    if (!size.preferred) size.preferred = from.preferred;
+    if (!size.flexible) size.flexible = from.flexible;
+}
+
+}  // namespace
+
+LayoutDemand DemandOf(const RectTransform& item, UiAxis axis) {
+    const SceneObject& object = item.Object();
+    LayoutSize size;
+    if (const auto* element = object.GetEnabled<LayoutElement>())
+        size = axis == kHorizontal ? element->width : element->height;
+    const LayoutSource* source = object.GetEnabled<LayoutGroup>();
+    if (!source) source = object.GetEnabled<LayoutSource>();
+    if (source) FillGaps(size, source->Measure(axis));
+
+    const float min = size.min.value_or(0);
+    const float flexible = size.flexible.value_or(0);
+    // What stretches would otherwise come to prefer whatever it was last given.
+    const float fallback = flexible > 0 ? 0 : item.Size()[axis];
+    return {min, std::max(min, size.preferred.value_or(fallback)), flexible};
+}
+
+void LayoutController::OnEnable() {
+    UiSystem::Get().layouts.push_back(this);
+}
+
+void LayoutController::OnDisable() {
+    std::erase(UiSystem::Get().layouts, Ref(this));
+}
+
+void UpdateLayouts() {
+    UiSystem::Get().UpdateLayouts();
+}
+
+void ContentFitter::Arrange(UiAxis axis) {
+    if (axis == kHorizontal ? fitWidth : fitHeight) Transform().SetSize(axis, DemandOf(Transform(), axis).preferred);
+}
+
+std::vector<RectTransform*> LayoutGroup::Items() const {
+    std::vector<RectTransform*> items;
+    for (SceneObject* child : Object().Children()) {
+        if (!child->IsActive()) continue;
+        const auto* element = child->GetEnabled<LayoutElement>();
+        auto* transform = child->Get<RectTransform>();
+        if (transform && !(element && element->ignoreLayout)) items.push_back(transform);
+    }
+    return items;
+}
+
+float LayoutGroup::InnerLength(UiAxis axis) const {
+    return Transform().Size()[axis] - padding.Total()[axis];
+}
+
+float LayoutGroup::AlignmentShare(UiAxis axis) const {
+    const Vector2 point = PointOf(childAlignment);
+    return axis == kHorizontal ? point.x : 1 - point.y;
+}
+
+float LayoutGroup::StartOffset(UiAxis axis, float length) const {
+    return (axis == kHorizontal ? padding.left : padding.top) + (InnerLength(axis) - length) * AlignmentShare(axis);
+}
+
+void LayoutGroup::PlaceItem(RectTransform& item, UiAxis axis, float offset, float length) {
+    const Vector2 topLeft = PointOf(Alignment::TopLeft);
+    if (item.AnchorMin() != topLeft || item.AnchorMax() != topLeft) {
+        const Vector2 size = item.Size();
+        item.SetAnchors(topLeft, topLeft).SetSizeDelta(size);
+    }
+    Vector2 position = item.SetSize(axis, length).AnchoredPosition();
+    position[axis] = length * item.Pivot()[axis] + (axis == kHorizontal ? offset : -offset - length);
+    item.SetAnchoredPosition(position);
+}
+
+}  // namespace orb

@@ -1,0 +1,78 @@
+#include "engine/ui/sprite.h"
+
+#include <unordered_map>
+
+#include <glm/common.hpp>
+
+#include "engine/assets/asset_files.h"
+#include "engine/render/texture.h"
+#include "engine/ui/drawing/atlas.h"
+#include "engine/ui/drawing/sprite_source.h"
+#include "engine/ui/drawing/svg_document.h"
+
+namespace orb {
+namespace {
+
+using SourcePtr = std::shared_ptr<const SpriteSource>;
+
+constexpr float kLargestSide = 2048;
+
+SourcePtr MakeSource(std::string name, Vector2 size, Sprite::Painter paint, TexturePtr texture, Padding border = {}) {
+    return std::make_shared<SpriteSource>(std::move(name), size, std::move(paint), std::move(texture), border);
+}
+
+SourcePtr MakeSvgSource(const std::string& name, const SvgDocument& svg) {
+    const auto paint = [svg](int width, int height) { return svg.Rasterise(width, height); };
+    return MakeSource(name, svg.Size(), paint, nullptr, svg.Border());
+}
+
+SourcePtr FileSource(const std::string& name) {
+    static std::unordered_map<std::string, SourcePtr> sources;
+    SourcePtr& source = sources[name];
+    if (!source) source = MakeSvgSource(name, SvgDocument(name, AssetFiles::Read("art/" + name + ".svg")));
+    return source;
+}
+
+}  // namespace
+
+Sprite::Sprite(SourcePtr source) : source_(std::move(source)), border_(source_->border) {}
+
+Sprite::Sprite(std::string_view name) : Sprite(FileSource(std::string(name))) {}
+
+Sprite::Sprite(TexturePtr texture) {
+    if (texture) source_ = MakeSource("", Vector2(texture->Width(), texture->Height()), nullptr, texture);
+}
+
+Sprite Sprite::FromSvg(const std::string& document) {
+    static std::unordered_map<std::string, SourcePtr> sources;
+    SourcePtr& source = sources[document];
+    if (!source) source = MakeSvgSource("", SvgDocument(document, document));
+    return Sprite(source);
+}
+
+Sprite Sprite::FromPainter(Vector2 size, Painter paint) {
+    return Sprite(MakeSource("", size, std::move(paint), nullptr));
+}
+
+Sprite Sprite::WithBorder(const Padding& border) const {
+    Sprite sliced = *this;
+    sliced.border_ = border;
+    return sliced;
+}
+
+std::string Sprite::Name() const {
+    return source_ ? source_->name : "";
+}
+
+Vector2 Sprite::Size() const {
+    return source_ ? source_->size : Vector2(0);
+}
+
+TextureRegion Sprite::RegionAt(Vector2 scale, bool grey) const {
+    if (!source_) return Atlas::Get().White();
+    if (source_->texture) return {source_->texture};
+    const Vector2 pixels = source_->size * Vector2(RasterScale(scale.x), RasterScale(scale.y));
+    return Atlas::Get().Find(*source_, glm::clamp(glm::round(pixels), 1.0f, kLargestSide), grey);
+}
+
+}  // namespace orb
