@@ -39,6 +39,8 @@ struct DeviceProfile {
     std::function<bool()> isNetworkReachable = [] { return true; };
     std::function<bool(const std::string& url)> openUrl = [](const std::string&) { return true; };
     std::function<void(std::chrono::milliseconds)> vibrate = [](std::chrono::milliseconds) {};
+    /// How a phone would launch another app, or "" when it is not installed. Unset where there are no such packages.
+    std::function<std::string(const std::string& packageName)> findLaunchIntent;
 
     /// The profile in force, to be changed in place.
     static DeviceProfile& Current();
