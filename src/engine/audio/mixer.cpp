@@ -32,13 +32,13 @@ struct Mixer::Device {
 
 std::unique_ptr<Mixer> Mixer::OpenSpeakers() {
     // Head-related filters would colour every effect, though nearly all of them have no direction.
-    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     return Use(std::make_unique<Device>(alcOpenDevice(nullptr), attributes));
 }
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback(int sampleRate) {
     const ALCint attributes[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     return Use(std::make_unique<Device>(alcLoopbackOpenDeviceSOFT(nullptr), attributes));
 }
 

@@ -150,7 +150,7 @@ std::vector<float> Decode(const std::string& asset) {
     return samples;
 }
 
-TEST(SynthesisedClips, AreAudibleDoNotClipAndWrapWithoutAClick) {
+TEST(SynthesisedClips, AreAudibleAndDoNotClip) {
     const std::vector<std::string> assets = AssetFiles::List("sounds");
     ASSERT_FALSE(assets.empty());
     for (const std::string& asset : assets) {
@@ -159,12 +159,16 @@ TEST(SynthesisedClips, AreAudibleDoNotClipAndWrapWithoutAClick) {
         const float peak = Recording{samples, samples}.Peak();
         EXPECT_GT(peak, 0.1f);
         EXPECT_LT(peak, 0.95f);
+    }
+}
 
-        // From the end back to the start is a step like any other, or from silence to silence.
+TEST(SynthesisedClips, LoopsWrapWithAStepLikeAnyOther) {
+    for (const std::string name : {"roll_floor", "roll_pipe", "saw", "slot_reel", "music_menu", "music_game"}) {
+        const std::vector<float> samples = Decode("sounds/" + name + ".ogg");
         std::vector<float> steps(samples.size());
         std::adjacent_difference(samples.begin(), samples.end(), steps.begin());
         const float usualStep = Recording{steps, steps}.Level();
-        EXPECT_LT(std::abs(samples.front() - samples.back()), std::max(3 * usualStep, 0.02f));
+        EXPECT_LT(std::abs(samples.front() - samples.back()), 3 * usualStep) << name;
     }
 }
 
