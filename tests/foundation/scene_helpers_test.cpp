@@ -87,7 +87,8 @@ TEST_F(SceneHelpers, LifetimeRulesLeaveOneOfEach) {
 }
 
 TEST_F(SceneHelpers, ThePoolReusesFreedCopiesAndNeverDestroyedOnes) {
-    const auto crate = std::make_shared<Template>(Template{"Crate", [](SceneObject& root) { root.Rotate(Euler(0, 90, 0)); }});
+    const auto crate =
+        std::make_shared<Template>(Template{"Crate", [](SceneObject& root) { root.Rotate(Euler(0, 90, 0)); }});
     PoolManager& pool = PoolManager::Instance();
     pool.InitFirst(crate, 1);
     EXPECT_THROW(pool.InitFirst(crate, 1), std::invalid_argument);

@@ -37,8 +37,9 @@ std::unique_ptr<Mixer> Mixer::OpenSpeakers() {
 }
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback(int sampleRate) {
-    const ALCint attributes[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,           ALC_FREQUENCY,   sampleRate,
+                                 ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
     return Use(std::make_unique<Device>(alcLoopbackOpenDeviceSOFT(nullptr), attributes));
 }
 

@@ -22,7 +22,7 @@ public:
     bool automaticCameraDetection = true;
     std::vector<Ref<SceneCamera>> cameras;
     std::vector<Vector2> resolutions;
-    int antiAliasing = 4;  ///< Samples a pixel; above 1 smooths as far as the quality level allows.
+    int antiAliasing = 4;   ///< Samples a pixel; above 1 smooths as far as the quality level allows.
     std::string sessionID;  ///< Begins each file's name.
     /// Set to capture on the next frame; Space and `ShotScreen` do the same.
     bool doCapture = false;

@@ -95,9 +95,10 @@ TEST_F(Sound, AStreamPlaysTheFileFromTheSoughtPlaceAndRoundItsEnd) {
     OggReader file(source.Clip()->Path());
     file.Seek(start);
     const std::vector<int16_t> expected = file.Read(std::ssize(heard.left), true);
+    constexpr size_t kLimiterDelay = SoundSystem::kLoopbackRate / 1000;
     float worst = 0;
-    for (size_t i = 0; i < heard.left.size(); ++i) {
-        worst = std::max(worst, std::abs(heard.left[i] - expected[2 * i] / 32768.0f));
+    for (size_t i = 0; i + kLimiterDelay < heard.left.size(); ++i) {
+        worst = std::max(worst, std::abs(heard.left[i + kLimiterDelay] - expected[2 * i] / 32768.0f));
     }
     EXPECT_LT(worst, 0.001f);
 }
@@ -135,6 +136,16 @@ TEST_F(Sound, AFloodOfHitsNeitherClipsNorStarvesALoop) {
     RunFor(2);
     EXPECT_LE(probe.Take().Peak(), 1.001f);
     EXPECT_GT(Listen(0.5).Level(), 0.02f);
+}
+
+TEST_F(Sound, WithoutSpeakersItWarnsAndCarriesOn) {
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    Engine::Get<SoundSystem>().OpenSpeakers();
+    EXPECT_EQ(log.Count("No sound device"), 1);
+    SoundSource& source = Source("music_menu");
+    source.Play();
+    RunFor(1);
+    EXPECT_NEAR(source.PlayPosition(), 1, 0.001);
 }
 
 TEST_F(Sound, AMissingClipIsFatal) {
