@@ -53,6 +53,7 @@ Shape MakeBox(const Vector3& size, bool isDynamic) {
     const Vector3 half = glm::max(glm::abs(size), kSmallestSize) / 2.0f;
     auto box = std::make_unique<btBoxShape>(ToBullet(half));
     box->setMargin(isDynamic ? std::min({kLooseBoxRounding, half.x / 2, half.y / 2, half.z / 2}) : 0);
+    if (isDynamic) box->initializePolyhedralFeatures();
     return {std::move(box)};
 }
 

@@ -126,6 +126,8 @@ Simulation::RollingWorld::RollingWorld(Simulation& parts, Delegate& delegate)
       delegate_(delegate) {
     setGravity({0, 0, 0});  // Bodies apply their own, together with their forces and drag.
     setForceUpdateAllAabbs(false);
+    // Gives a crate its whole face against each triangle at once. With single points it rocks and trips on the edges.
+    getDispatchInfo().m_enableSatConvex = true;
     btContactSolverInfo& solver = getSolverInfo();
     solver.m_splitImpulse = true;
     solver.m_splitImpulsePenetrationThreshold = 0;

@@ -1,0 +1,193 @@
+#include "physics_test_kit.h"
+
+namespace orb::physics_test {
+namespace {
+
+using enum Listener::Hook;
+
+Collider& AddTrigger(const Vector3& center, const Vector3& size) {
+    Collider& trigger = AddBox(center, size);
+    trigger.SetTrigger(true);
+    return trigger;
+}
+
+TEST(Contacts, BothSidesLearnOfAnImpact) {
+    TestEngine test;
+    Collider& floor = AddFloor();
+    SceneObject& root = Scene::Create("Body", {2, 1, 3});
+    SceneObject& part = root.AddChild("Part");
+    part.Add<SphereCollider>();
+    RigidBody& body = root.Add<RigidBody>();
+    body.useGravity = false;
+    body.SetVelocity(kDown * 5.0f);
+    Listener &onFloor = floor.Object().Add<Listener>(), &onPart = part.Add<Listener>(), &onBody = root.Add<Listener>();
+
+    test.RunFor(1);
+    for (Listener* listener : {&onPart, &onBody}) {
+        EXPECT_EQ(listener->Count(kBegin, floor), 1);
+        EXPECT_GT(listener->Count(kStay, floor), 40);
+        EXPECT_TRUE(IsNear(listener->lastImpact, kUp * 5.0f));
+        EXPECT_TRUE(IsNear(listener->lastNormal, kUp));
+        EXPECT_TRUE(IsNear(listener->lastPoint, {2, 0, 3}, 0.03f));
+    }
+    EXPECT_TRUE(IsNear(onFloor.lastImpact, kDown * 5.0f));
+    EXPECT_TRUE(IsNear(onFloor.lastNormal, kDown));
+
+    // A respawn on the same floor is a new contact.
+    body.SetKinematic(true);
+    test.RunFor(0.1);
+    EXPECT_EQ(onBody.Count(kEnd, floor), 1);
+    body.SetKinematic(false);
+    body.useGravity = true;
+    test.RunFor(0.1);
+    EXPECT_EQ(onBody.Count(kBegin, floor), 2);
+}
+
+TEST(Contacts, AFastBallPassesThroughAThinTriggerAndBothAreTold) {
+    TestEngine test;
+    Collider& gate = AddTrigger({0, 0, 5.5f}, {4, 4, 0.05f});
+    RigidBody& ball = AddBall({0, 0, 0.1f});
+    ball.SetVelocity(kForward * 60.0f);
+    Listener &onGate = gate.Object().Add<Listener>(), &onBall = ball.Object().Add<Listener>();
+
+    test.RunFor(0.5);
+    EXPECT_EQ(ball.Velocity().z, 60);
+    for (const auto hook : {kEnter, kExit}) {
+        EXPECT_EQ(onGate.Count(hook, ball.Object().Require<Collider>()), 1);
+        EXPECT_EQ(onBall.Count(hook, gate), 1);
+    }
+    EXPECT_EQ(onBall.Count(kBegin, gate), 0);
+}
+
+TEST(Contacts, AKinematicVolumeSetsOffTriggersButSceneryDoesNot) {
+    TestEngine test;
+    const Collider& floor = AddFloor();
+    Collider& coin = Scene::Create("Coin", {0, 0.3f, 10}).Add<CapsuleCollider>();
+    coin.SetTrigger(true);
+    Listener& listener = coin.Object().Add<Listener>();
+    SceneObject& model = Scene::Create("Model");
+    Collider& magnet = model.AddChild("Magnet").Add<SphereCollider>(3);
+    magnet.SetTrigger(true);
+    MakeKinematic(magnet.Object());
+    AddScript().frame = [&] { model.SetPosition(kForward * float(10 * Time::Now())); };
+
+    test.RunFor(0.6);
+    EXPECT_EQ(listener.Count(kEnter, magnet), 0);
+    test.RunFor(1);
+    EXPECT_EQ(listener.Count(kEnter, magnet), 1);
+    EXPECT_EQ(listener.Count(kExit, magnet), 1);
+    EXPECT_EQ(listener.Count(kEnter, floor), 0);
+}
+
+TEST(Contacts, APickupThatSwitchesItselfOffIsCollectedOnce) {
+    TestEngine test;
+    Collider& coin = AddTrigger(kZero, kOne);
+    AddBall(kZero).Object().AddChild("Magnet").Add<SphereCollider>(3).SetTrigger(true);
+    int collected = 0;
+    coin.Object().Add<Listener>().onHook = [&](Listener::Hook hook, Collider&) {
+        collected += hook == kEnter;
+        coin.SetEnabled(false);
+    };
+    test.RunFor(0.2);
+    EXPECT_EQ(collected, 1);
+}
+
+TEST(Contacts, AnythingMayBeDestroyedInAnyHook) {
+    const std::function<void(SceneObject&)> ways[] = {
+        [](SceneObject& object) { object.DestroyNow(); },
+        [](SceneObject& object) { object.Destroy(); },
+        [](SceneObject& object) { object.SetActive(false); },
+        [](SceneObject& object) {
+            for (Component* component : object.GetAll<Component>()) component->DestroyNow();
+        },
+    };
+    for (const auto when : {kBegin, kStay, kEnd, kEnter, kInside, kExit}) {
+        for (const auto& destroy : ways) {
+            for (const bool killsItself : {false, true}) {
+                TestEngine test;
+                AddFloor(4);
+                AddTrigger({0, 0.5f, 1}, kOne);
+                RigidBody& ball = AddBall();
+                Roll(ball, 4);
+                const Ref<RigidBody> bystander = AddCrate({-1.4f, 0.5f, 0});
+                int kills = 0;
+                const auto kill = [&, &self = ball.Object()](Listener::Hook hook, Collider& other) {
+                    if (hook != when) return;
+                    ++kills;
+                    destroy(killsItself ? self : other.Object());
+                };
+                ball.Object().Add<Listener>().onHook = kill;
+                ball.Object().Add<Listener>().onHook = kill;
+
+                test.RunFor(2);
+                EXPECT_GT(kills, 0) << when;
+                const bool floorIsGone = !killsItself && when <= kEnd;
+                EXPECT_EQ(bystander->Position().y < 0, floorIsGone) << when;
+            }
+        }
+    }
+}
+
+TEST(Contacts, IgnoredLayersAndUndetectedBodiesPassThrough) {
+    TestEngine test;
+    AddFloor().Object().SetLayer(11);
+    RigidBody &ball = AddBall(), &ghost = AddCrate({3, 0.5f, 0}), &crate = AddCrate({6, 0.5f, 0});
+    test.RunFor(1);
+    Physics::SetLayersCollide(11, kBallLayer, false);
+    ghost.detectCollisions = false;
+    test.RunFor(1);
+    EXPECT_LT(ball.Position().y, -3);
+    EXPECT_LT(ghost.Position().y, -3);
+    EXPECT_NEAR(crate.Position().y, 0.5f, 0.01f);
+}
+
+TEST(Colliders, FollowChangesOfSizeScaleAndParent) {
+    TestEngine test;
+    BoxCollider& floor = AddFloor();
+    RigidBody& ball = AddBall();
+    const auto restingHeight = [&] {
+        test.RunFor(1.5);
+        return ball.Position().y;
+    };
+    floor.SetSize({40, 0.5f, 40});
+    EXPECT_NEAR(restingHeight(), 0.25f, 0.01f);
+    floor.SetCenter({0, -1, 0});
+    EXPECT_NEAR(restingHeight(), -0.75f, 0.01f);
+    floor.Object().SetLocalScale({1, 2, 1});
+    EXPECT_NEAR(restingHeight(), -1.5f, 0.01f);
+    ball.Object().SetLocalScale(kOne / 2.0f);
+    EXPECT_NEAR(restingHeight(), -1.75f, 0.01f);
+
+    floor.Object().SetParent(&ball.Object());
+    EXPECT_EQ(floor.AttachedBody(), &ball);
+    EXPECT_LT(restingHeight(), -10);
+}
+
+TEST(Queries, FindSolidCollidersOnTheGivenLayers) {
+    TestEngine test;
+    Collider& mesh = AddMeshFloor();
+    mesh.Object().SetLayer(11);
+    Collider& box = AddBox({0, 2, 0}, kOne);
+    AddTrigger({0, 4, 0}, kOne);
+
+    EXPECT_TRUE(Physics::OverlapsSphere({5, 0.52f, 5}, 0.525f, LayerBits::Of({11})));
+    EXPECT_FALSE(Physics::OverlapsSphere({5, 0.53f, 5}, 0.525f, LayerBits::Of({11})));
+    EXPECT_FALSE(Physics::OverlapsSphere({0, 2, 0}, 0.5f, LayerBits::Of({11})));
+    EXPECT_FALSE(Physics::OverlapsSphere({0, 4, 0}, 0.5f, LayerBits::All()));
+
+    const Ray down{{0.1f, 9, 0.2f}, kDown};
+    for (const auto& [layers, collider, height] :
+         {std::tuple(LayerBits::All(), &box, 2.5f), std::tuple(LayerBits::Of({11}), &mesh, 0.0f)}) {
+        const std::optional<RaycastHit> hit = Physics::Raycast(down, 20, layers);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider, collider);
+        EXPECT_NEAR(hit->distance, 9 - height, 0.01f);
+        EXPECT_TRUE(IsNear(hit->point, {0.1f, height, 0.2f}, 0.01f));
+        EXPECT_TRUE(IsNear(hit->normal, kUp, 0.01f));
+    }
+    EXPECT_FALSE(Physics::Raycast(down, 6, LayerBits::All()));
+    EXPECT_EQ(Physics::Raycast({{0.1f, 2, 0.2f}, kDown}, 20, LayerBits::All()).value().collider, &mesh);
+}
+
+}  // namespace
+}  // namespace orb::physics_test
