@@ -101,7 +101,8 @@ inline MeshCollider& AddSheet(int columns, int rows, const std::function<Vector3
             const uint32_t corner = mesh.vertices.size(), ahead = corner + columns + 1;
             mesh.vertices.push_back({surface(float(column) / columns, float(row) / rows)});
             if (row == rows || column == columns) continue;
-            mesh.submeshes[0].insert(mesh.submeshes[0].end(), {corner, ahead, ahead + 1, corner, ahead + 1, corner + 1});
+            mesh.submeshes[0].insert(mesh.submeshes[0].end(),
+                                     {corner, ahead, ahead + 1, corner, ahead + 1, corner + 1});
         }
     }
     return Scene::Create("Sheet").Add<MeshCollider>(std::make_shared<Mesh>(mesh));

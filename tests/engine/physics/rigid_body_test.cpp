@@ -13,8 +13,10 @@ RigidBody& AddFloatingBall() {
 
 TEST(RigidBody, ForceModes) {
     // Ten units on a mass of 5; the continuous ones last for one step.
-    for (const auto& [mode, speed] : {std::pair(ForceMode::Force, 0.04f), {ForceMode::Acceleration, 0.2f},
-                                      {ForceMode::Impulse, 2}, {ForceMode::VelocityChange, 10}}) {
+    for (const auto& [mode, speed] : {std::pair(ForceMode::Force, 0.04f),
+                                      {ForceMode::Acceleration, 0.2f},
+                                      {ForceMode::Impulse, 2},
+                                      {ForceMode::VelocityChange, 10}}) {
         TestEngine test;
         RigidBody& ball = AddFloatingBall();
         ASSERT_TRUE(test.RunUntil([&] { return ball.IsSleeping(); }));
