@@ -1,4 +1,5 @@
 uniform vec3 uTowardSun;
+uniform vec3 uSunOnPicture;  // Where vDirection meets it. Measured from there it stays round in a wide view.
 uniform vec4 uSun;
 uniform vec2 uSunShape;  // One over its squared radius; glow.
 uniform sampler2D uClouds;
@@ -33,7 +34,8 @@ void main() {
 
     vec3 offSun = direction - uTowardSun;
     float spread = dot(offSun, offSun);
-    float radii = spread * uSunShape.x;
+    vec3 offDisc = vDirection - uSunOnPicture;
+    float radii = dot(offDisc, offDisc) * uSunShape.x;
     float glow = uSunShape.y * (0.55 / (1.0 + spread * 55.0) + 0.6 / (1.0 + radii * 0.3));
     color = mix(color, uSun.rgb, min(glow, 1.0));
     color = mix(color, uSun.rgb * 0.4 + 0.65, clamp((1.0 - radii) * 3.5, 0.0, 1.0));

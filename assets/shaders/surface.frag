@@ -6,7 +6,7 @@ uniform float uSaturation;
 uniform vec2 uOpacity;  // The least alpha (1 when opaque); how much it hides what is behind (0 when additive).
 
 centroid in vec4 vColor;
-centroid in vec3 vLighting;
+centroid in vec4 vLighting;
 out vec4 oColor;
 
 #ifdef TEXTURED
@@ -15,12 +15,10 @@ in vec2 vUv;
 
 vec4 Texel() {
 #ifdef CRISP
-    // Two taps along the direction in which the surface recedes stand in for anisotropic filtering.
+    // Two sharper taps along the direction in which the surface recedes stand in for anisotropic filtering.
     vec2 across = dFdx(vUv), along = dFdy(vUv);
-    bool swapped = dot(across, across) > dot(along, along);
-    vec2 major = swapped ? across : along, minor = swapped ? along : across;
-    return 0.5 * (textureGrad(uTexture, vUv + major * 0.25, major * 0.35, minor * 0.8) +
-                  textureGrad(uTexture, vUv - major * 0.25, major * 0.35, minor * 0.8));
+    vec2 reach = 0.25 * (dot(across, across) > dot(along, along) ? across : along);
+    return 0.5 * (texture(uTexture, vUv + reach, -1.2) + texture(uTexture, vUv - reach, -1.2));
 #else
     return texture(uTexture, vUv);
 #endif
@@ -40,7 +38,7 @@ float ShadowTap(float x, float y) {
 
 float Sunlit() {
 #ifdef SOFT_SHADOWS
-    float lit = 0.25 * (ShadowTap(-1.1, -0.45) + ShadowTap(0.45, -1.1) + ShadowTap(1.1, 0.45) + ShadowTap(-0.45, 1.1));
+    float lit = 0.25 * (ShadowTap(-0.9, -0.9) + ShadowTap(0.9, -0.9) + ShadowTap(0.9, 0.9) + ShadowTap(-0.9, 0.9));
 #else
     float lit = ShadowTap(0.0, 0.0);
 #endif
@@ -65,7 +63,7 @@ vec3 Polish(vec3 color, vec3 albedo, float sunlit) {
     vec3 sky = SkyGradient(mirrored.y);
 
     float skyBrightness = dot(sky, vec3(0.3, 0.5, 0.2));
-    color = mix(color, albedo * (0.42 + 0.85 * skyBrightness), uGloss.y * 0.7);
+    color = mix(color, albedo * (0.6 + 0.75 * skyBrightness * skyBrightness), uGloss.y * 0.6);
     color = mix(color, mix(sky, uHorizon.rgb, rim), uGloss.x * (0.07 + 0.75 * rim) * (1.0 - 0.8 * uGloss.y));
 
     float offLight = 1.0 - dot(mirrored, uTowardLight);
@@ -83,14 +81,14 @@ void main() {
     float sunlit = Sunlit();
     // What hides the sun hides some of the sky too. That keeps shadows easy to read under a bright sky.
     float facing = max(vLighting.x, 0.0);
-    vec3 ambient = mix(uAmbientBelow.rgb, uAmbientAbove.rgb, vLighting.y) * (1.0 - 0.2 * facing * (1.0 - sunlit));
-    vec3 color = albedo * (ambient + uLight.rgb * facing * sunlit);
+    vec3 ambient = mix(uAmbientBelow.rgb, uAmbientAbove.rgb, vLighting.y) * (1.0 - 0.1 * facing * (1.0 - sunlit));
+    vec3 color = albedo * (ambient + uLight.rgb * (facing * sunlit + vLighting.z * (1.0 - facing)));
 #ifdef GLOSSY
     color = Polish(color, albedo, sunlit);
 #endif
 
     float coverage = max(texel.a, uOpacity.x), fade = max(vColor.a, uOpacity.x);
-    float clear = 1.0 - clamp(vLighting.z, 0.0, 1.0);
+    float clear = 1.0 - clamp(vLighting.w, 0.0, 1.0);
     color = mix(uHorizon.rgb * coverage * uOpacity.y, color + uEmission.rgb * coverage, clear * clear);
     oColor = vec4(color, coverage * uOpacity.y) * fade;
 }

@@ -8,6 +8,7 @@ layout(location = 4) in mat3x4 aToWorld;  // Per instance: the top three rows of
 uniform mat4 uToClip;
 uniform vec3 uEye;
 uniform vec3 uTowardLight;
+uniform vec3 uFill;
 uniform vec2 uHaze;  // Scale and offset from depth to haze.
 uniform vec4 uColor;
 uniform float uVertexColors;
@@ -15,7 +16,7 @@ uniform vec4 uUvTransform;
 
 // Centroid: at a smoothed edge, a value taken outside a thin triangle would sparkle.
 centroid out vec4 vColor;
-centroid out vec3 vLighting;  // How squarely it faces the light; how far it faces up; haze.
+centroid out vec4 vLighting;  // How far it faces the light, the sky and the fill light; haze.
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
@@ -42,7 +43,8 @@ void main() {
     vec3 normal = WorldNormal();
     gl_Position = uToClip * vec4(position, 1.0);
     vColor = uColor * mix(vec4(1.0), aColor, uVertexColors);
-    vLighting = vec3(dot(normal, uTowardLight), normal.y * 0.5 + 0.5, gl_Position.w * uHaze.x + uHaze.y);
+    vLighting = vec4(dot(normal, uTowardLight), normal.y * 0.5 + 0.5, max(dot(normal, uFill), 0.0),
+                     gl_Position.w * uHaze.x + uHaze.y);
 #ifdef TEXTURED
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif

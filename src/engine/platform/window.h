@@ -22,7 +22,7 @@ public:
     static void EnsureContext();
     static bool HasContext();
 
-    /// Shows what was drawn to the default framebuffer (8 bits a channel, 24 of depth, 8 of stencil, one sample).
+    /// Shows what was drawn to the default framebuffer (8 bits a channel, no depth, one sample).
     static void Present();
 };
 

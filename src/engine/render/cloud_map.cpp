@@ -7,10 +7,10 @@ namespace {
 
 // Lengths are in heights of the eye above the clouds.
 constexpr float kSeaRadius = 9;
-constexpr int kSeaClouds = 420;
+constexpr int kSeaClouds = 230;
 constexpr int kHorizonClouds = 46;
 constexpr float kHorizonDistance = 12;
-constexpr int kPuffsPerCloud = 34;
+constexpr int kPuffsPerCloud = 44;
 constexpr int kPuffPixels = 64;
 
 struct Puff {
@@ -23,9 +23,9 @@ struct Puff {
 Color PuffAt(Vector2 uv) {
     const Vector2 point = uv * 2.0f - 1.0f;
     const float angle = std::atan2(point.y, point.x);
-    const float edge = 0.93f + 0.04f * std::abs(std::sin(angle * 3.5f + 1)) + 0.02f * std::sin(angle * 11);
-    const float softness = Lerp(0.75f, 0.16f, InverseLerp(-0.5f, 0.7f, point.y));
-    const float light = Lerp(0.5f, 1.0f, glm::smoothstep(-0.8f, 0.75f, point.y - point.x * 0.3f));
+    const float edge = 0.86f + 0.1f * std::abs(std::sin(angle * 4 + 1)) + 0.03f * std::abs(std::sin(angle * 9));
+    const float softness = Lerp(0.95f, 0.2f, InverseLerp(-0.3f, 0.8f, point.y));
+    const float light = Lerp(0.55f, 1.0f, glm::smoothstep(-0.8f, 0.75f, point.y - point.x * 0.3f));
     return {light, 0, 0, 1 - glm::smoothstep(edge - softness, edge, length(point))};
 }
 
@@ -35,8 +35,8 @@ void AddCloud(std::vector<Puff>& puffs, Random& random, const Vector3& base, flo
         const float outward = std::sqrt(random.Value());
         const Vector3 side = AngleAxis(random.Range(0.0f, 360.0f), kUp) * kForward;
         const float rise = (1 - outward * outward) * random.Range(0.35f, 1.0f);
-        const float size = radius * Lerp(0.46f, 0.2f, outward) * random.Range(0.7f, 1.15f);
-        puffs.push_back({base + side * outward * radius + kUp * rise * height, size, Lerp(0.8f, 1.15f, rise)});
+        const float size = radius * Lerp(0.5f, 0.26f, outward) * random.Range(0.7f, 1.15f);
+        puffs.push_back({base + side * outward * radius + kUp * rise * height, size, Lerp(0.68f, 1.25f, rise)});
     }
 }
 
@@ -47,7 +47,7 @@ std::vector<Puff> ScatterPuffs() {
     for (int i = 0; i < kSeaClouds; ++i) {
         // The turns of a sunflower's seeds spread them evenly; far ones are fewer and larger.
         const float distance = kSeaRadius * std::pow((i + 0.5f) / kSeaClouds, 0.72f);
-        const float radius = random.Range(0.08f, 0.2f) * (1 + distance * 0.42f);
+        const float radius = random.Range(0.13f, 0.27f) * (1 + distance * 0.4f);
         const float bearing = i * 137.5f + random.Range(-14.0f, 14.0f) / (0.5f + distance);
         AddCloud(puffs, random, below(bearing, distance), radius, radius * 0.55f);
     }

@@ -9,7 +9,7 @@ namespace {
 constexpr QualitySettings kLevels[Quality::kBestLevel + 1] = {
     {.samples = 1, .shadowMapSize = 512, .shadowDistance = 20, .softShadows = false, .crispTextures = false},
     {.samples = 4, .shadowMapSize = 512, .shadowDistance = 24, .softShadows = false, .crispTextures = false},
-    {.samples = 4, .shadowMapSize = 768, .shadowDistance = 34, .softShadows = true, .crispTextures = true},
+    {.samples = 4, .shadowMapSize = 1024, .shadowDistance = 34, .softShadows = true, .crispTextures = true},
 };
 
 int currentLevel = Quality::kBestLevel;

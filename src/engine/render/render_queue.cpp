@@ -17,6 +17,13 @@ bool Mirrors(const Matrix4& matrix) {
     return dot(cross(Vector3(matrix[0]), Vector3(matrix[1])), Vector3(matrix[2])) < 0;
 }
 
+/// Far pickups would cost all their triangles for a pixel or two. The limit is a share of the picture's height.
+bool IsSpeck(const Bounds& bounds, const View& view) {
+    constexpr float kSmallestDiagonal = 0.004f;
+    if (!view.IsPerspective()) return false;
+    return length(bounds.size) * view.projection[1][1] < kSmallestDiagonal * 2 * view.DepthOf(bounds.center);
+}
+
 /// Each set of instances takes the place of its nearest member. Addresses never decide the order, so that the
 /// same scene always gives the same picture.
 void GroupNearToFar(std::vector<MeshDraw>& draws) {
@@ -38,7 +45,7 @@ RenderQueue::RenderQueue(const View& view, std::optional<Frustum> shadowVolume, 
 void RenderQueue::AddMesh(const Renderer& owner, const std::shared_ptr<const Mesh>& mesh,
                           std::span<const MaterialPtr> materials, const Matrix4& toWorld, const Bounds& bounds) {
     const Bounds inWorld = bounds.Transformed(toWorld);
-    const bool seen = frustum_.MayContain(inWorld);
+    const bool seen = frustum_.MayContain(inWorld) && !IsSpeck(inWorld, view_);
     const bool nearShadows = shadowVolume_ && shadowVolume_->MayContain(inWorld);
     if (!seen && !nearShadows) return;
 

@@ -15,21 +15,21 @@ struct SkyMaterial {
 
     /// The sun or moon that is seen. It hangs low, where a camera that looks down a track can see it.
     Color sun{1.0f, 0.96f, 0.80f, 1};
-    float sunAzimuth = -13;  ///< Degrees clockwise from +z.
-    float sunElevation = 9;  ///< Degrees above the horizon.
-    float sunSize = 1.7f;    ///< Its radius in degrees; 0 is no sun.
+    float sunAzimuth = 11;  ///< Degrees clockwise from +z.
+    float sunElevation = 6;  ///< Degrees above the horizon.
+    float sunSize = 2.2f;    ///< Its radius in degrees; 0 is no sun.
     float sunGlow = 1;
 
     Color cloudLight{1, 1, 1, 1};
-    Color cloudShade{0.60f, 0.74f, 0.96f, 1};
+    Color cloudShade{0.58f, 0.73f, 0.97f, 1};
     float cloudOpacity = 1;
     float cloudTurn = 0;  ///< Degrees about the vertical: shows other clouds ahead.
     float stars = 0;      ///< Their brightness, 0 to 1.
 
     /// The light that casts shadows. It is steep, so that the ball's shadow tells where it will land.
-    Vector3 towardLight{-0.42f, 0.90f, 0.06f};
-    Color light{0.46f, 0.41f, 0.30f, 1};
-    Color ambientAbove{0.60f, 0.65f, 0.76f, 1};  ///< What reaches a surface that faces up, even in shadow.
+    Vector3 towardLight{-0.34f, 0.94f, 0.04f};
+    Color light{0.42f, 0.38f, 0.28f, 1};
+    Color ambientAbove{0.64f, 0.67f, 0.78f, 1};  ///< What reaches a surface that faces up, even in shadow.
     Color ambientBelow{0.62f, 0.66f, 0.80f, 1};
 
     float hazeStart = 35;  ///< The distance at which things begin to fade into the sky.

@@ -16,8 +16,8 @@ bool Mentions(GLenum property, std::string_view word) {
 Capabilities Query() {
     Capabilities found;
     glGetIntegerv(GL_MAX_SAMPLES, &found.maxSamples);
-    const bool software = Mentions(GL_RENDERER, "llvmpipe") || Mentions(GL_RENDERER, "softpipe");
-    if (!software && Mentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) {
+    found.software = Mentions(GL_RENDERER, "llvmpipe") || Mentions(GL_RENDERER, "softpipe");
+    if (!found.software && Mentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &found.maxAnisotropy);
     }
     return found;

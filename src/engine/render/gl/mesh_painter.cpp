@@ -16,7 +16,9 @@ using InstanceRows = glm::mat3x4;
 constexpr GLuint kInstanceAttribute = 4;
 
 /// How far a surface looks itself up above itself, in texels, so that the soft filter does not find it there.
-constexpr float kShadowLift = 1.4f;
+constexpr float kShadowLift = 1.6f;
+/// A share of the sun shines level from behind the camera, or the steep light would leave all that faces it dull.
+constexpr float kFillLight = 0.85f;
 
 void PointAtInstance(size_t first) {
     for (GLuint row = 0; row < 3; ++row) {
@@ -50,6 +52,7 @@ void SetLighting(Program& program, const Lighting& lighting, const Material& mat
     program.Set("uEye", lighting.view.eye);
     program.Set("uHaze", material.hazy ? lighting.Haze() : Vector2());
     program.Set("uTowardLight", Normalized(sky.towardLight));
+    program.Set("uFill", Horizontal(lighting.view.forward) * -kFillLight);
     program.Set("uLight", material.lit ? sky.light : kBlack);
     program.Set("uAmbientAbove", material.lit ? sky.ambientAbove : kWhite);
     program.Set("uAmbientBelow", material.lit ? sky.ambientBelow : kWhite);

@@ -2,16 +2,29 @@
 
 #include <utility>
 
+#include <malloc.h>
+
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw_list_renderer.h"
 #include "engine/render/effect_renderer.h"
+#include "engine/render/gl/capabilities.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/quality.h"
 #include "engine/render/scene_camera.h"
 
 namespace orb::gl {
 namespace {
+
+/// A software renderer allocates and frees megabytes of binned triangles in every frame. Left to itself the C
+/// library hands them back to the system each time, and faulting them in again takes a third of the frame.
+void KeepFreedHeap() {
+#ifdef __GLIBC__
+    constexpr int kMebibyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 24 * kMebibyte);
+    mallopt(M_MMAP_THRESHOLD, kMebibyte);
+#endif
+}
 
 void Clear(GLbitfield what, const Color& color) {
     SetBlending(false);
@@ -51,6 +64,10 @@ std::vector<const SceneCamera*> TakeThoseOf(std::vector<const SceneCamera*>& cam
 }
 
 }  // namespace
+
+Pipeline::Pipeline() {
+    if (Capabilities::Get().software) KeepFreedHeap();
+}
 
 Pipeline& Pipeline::Get() {
     Window::EnsureContext();

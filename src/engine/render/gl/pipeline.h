@@ -35,6 +35,8 @@ private:
         bool used = true;
     };
 
+    Pipeline();
+
     RenderTexture& ScreenPicture();
     SceneBuffer& BufferFor(const RenderTexture& target);
     void DrawCameras(std::span<const SceneCamera* const> cameras, RenderTexture& target,

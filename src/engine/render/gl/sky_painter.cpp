@@ -15,9 +15,11 @@ Matrix4 ClipToDirection(const View& view) {
             Vector4(view.forward, 0), Vector4()};
 }
 
-void SetSun(Program& program, const SkyMaterial& sky) {
+void SetSun(Program& program, const SkyMaterial& sky, const View& view) {
     const bool shown = sky.sunSize > 0;
-    program.Set("uTowardSun", Euler(-sky.sunElevation, sky.sunAzimuth, 0) * kForward);
+    const Vector3 towardSun = Euler(-sky.sunElevation, sky.sunAzimuth, 0) * kForward;
+    program.Set("uTowardSun", towardSun);
+    program.Set("uSunOnPicture", towardSun / std::max(dot(towardSun, view.forward), 0.01f));
     program.Set("uSun", sky.sun);
     program.Set("uSunShape", shown ? Vector2(1 / Square(Radians(sky.sunSize)), sky.sunGlow) : Vector2(1e12f, 0));
 }
@@ -51,7 +53,7 @@ void SkyPainter::Paint(const SkyMaterial& sky, const View& view) {
     program.Set("uClipToDirection", ClipToDirection(view));
     program.Set("uStars", sky.stars);
     SetSkyGradient(program, sky);
-    SetSun(program, sky);
+    SetSun(program, sky, view);
     SetClouds(program, sky);
     clouds_.Bind();
 
