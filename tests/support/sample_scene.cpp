@@ -18,7 +18,7 @@ namespace {
 constexpr float kTrackLength = 220;
 constexpr float kPieceLength = 20;
 constexpr float kHalfWidth = 2.1f;
-constexpr float kBallRadius = 0.5f;
+constexpr float kBallRadius = 0.6f;
 constexpr Color kGold = Color::Hex(0xffc21a);
 
 Vector3 TrackPoint(float z) {
@@ -51,17 +51,17 @@ Color PlanksAt(Vector2 uv) {
     const float across = uv.y * kPlanks - plank;
     const float wave = std::sin(uv.x * 2 * kPi + plank * 2.1f) + 0.3f * std::sin(uv.x * 6 * kPi + plank);
     const float grain = std::sin(across * 34 + wave * 2.4f) * std::sin(across * 11 + plank);
-    const Color wood = Lerp(Color::Hex(0xf6cd8f), Color::Hex(0xe5a965), plank * 3 % kPlanks * 0.2f + grain * 0.14f);
+    const Color wood = Lerp(Color::Hex(0xf7c886), Color::Hex(0xdf9650), plank * 3 % kPlanks * 0.2f + grain * 0.14f);
     const float seam = 1 - glm::smoothstep(0.015f, 0.05f, std::min(across, 1 - across));
     return Lerp(wood, Color::Hex(0xa66a3a), seam * 0.8f);
 }
 
+/// Coloured panels that swirl from pole to pole, with white seams.
 Color BallPatternAt(Vector2 uv) {
-    const float fromEquator = std::abs(uv.y - 0.5f);
-    if (fromEquator > 0.42f) return kWhite;
-    const float swirl = std::sin(uv.x * 6 * kPi + uv.y * 5);
-    const Color side = Lerp(Color::Hex(0xff3358), kWhite, glm::smoothstep(0.3f, 0.38f, swirl));
-    return fromEquator > 0.39f ? Color::Hex(0x27306b) : side;
+    constexpr Color kPanels[] = {Color::Hex(0xff2f6d), Color::Hex(0xffd21f), Color::Hex(0x1f8bff)};
+    const float place = Repeat(uv.x + uv.y * 0.45f, 1) * 6;
+    const float fromSeam = (0.5f - std::abs(Repeat(place, 1) - 0.5f)) * std::sin(uv.y * kPi);
+    return Lerp(kWhite, kPanels[static_cast<int>(place) % 3], glm::smoothstep(0.05f, 0.075f, fromSeam));
 }
 
 void AddTrack(SceneObject& root) {
@@ -85,11 +85,11 @@ void AddTrack(SceneObject& root) {
 void AddCoins(SceneObject& root) {
     const Profile profile{{0, 0.045f},     {0.22f, 0.045f}, {0.27f, 0.08f},   {0.35f, 0.07f},
                           {0.35f, -0.07f}, {0.27f, -0.08f}, {0.22f, -0.045f}, {0, -0.045f}};
-    const MeshPtr mesh = MeshBuilder().At(kZero, Euler(90, 0, 0)).AddLathe(profile, 18).Build();
+    const MeshPtr mesh = MeshBuilder().At(kZero, Euler(90, 0, 0)).AddLathe(profile, 16).Build();
     const MaterialPtr gold =
         MakeMaterial({.color = kGold, .gloss = 0.8f, .metallic = 0.7f, .emission = Color::Hex(0x241200)});
-    for (int i = 0; i < 72; ++i) {
-        const float z = 13 + i * 2.0f + i / 6 * 4;
+    for (int i = 0; i < 60; ++i) {
+        const float z = 13 + i * 2.2f + i / 5 * 5;
         SceneObject& coin = PlaceOnTrack(root.AddChild("Coin"), {std::sin(z * 0.3f + 2.6f) * 1.1f, 0.7f, z});
         coin.Rotate(Euler(0, 35 * std::sin(i * 0.9f + 1), 0)).Add<MeshRenderer>(mesh, gold).receiveShadows = false;
     }
@@ -155,14 +155,14 @@ public:
         const float hop = std::max(std::sin(time * 3.6f - 2.4f), 0.0f) * 0.7f;
         PlaceOnTrack(Object(), {std::sin(z * 0.55f - 3.2f) * 0.55f, kBallRadius + hop, z});
         model->SetLocalRotation(Euler(Degrees(z / kBallRadius), 0, 25));
-        camera->SetPosition(TrackPoint(z) + Vector3(0, 4.3f, -6.4f)).LookAt(TrackPoint(z + 3.4f));
+        camera->SetPosition(TrackPoint(z) + Vector3(0, 4.7f, -7.2f)).LookAt(TrackPoint(z + 4.2f));
     }
 };
 
 void AddEffects(SceneObject& ball) {
     auto& trail = ball.Add<TrailRenderer>();
     trail.materials = {MakeMaterial({.texture = EffectTextures::Band(), .blend = Blend::Alpha})};
-    trail.colors = {Color::Hex(0xff3d7f, 0.9f), Color::Hex(0xb44dff, 0.65f), Color::Hex(0x4db8ff, 0)};
+    trail.colors = {Color::Hex(0xffffff, 0.9f), Color::Hex(0x5fd8ff, 0.8f), Color::Hex(0x3d8bff, 0)};
     trail.startWidth = 0.85f;
     trail.endWidth = 0.1f;
     trail.time = 0.45f;
@@ -183,7 +183,7 @@ void AddEffects(SceneObject& ball) {
 void AddBall() {
     SceneObject& object = Scene::Create("Ball");
     auto& ball = object.Add<SampleBall>();
-    ball.model = object.AddChild("Model");
+    ball.model = object.AddChild("Model").SetLocalScale(kOne * kBallRadius * 2.0f);
     ball.model->Add<MeshRenderer>(Primitives::Sphere(), Patterned({.gloss = 1}, 512, 256, BallPatternAt));
     ball.camera = Scene::Create("Camera");
     ball.camera->Add<SceneCamera>(CameraSettings{.fieldOfView = 68});

@@ -15,7 +15,7 @@ struct SkyMaterial {
 
     /// The sun or moon that is seen. It hangs low, where a camera that looks down a track can see it.
     Color sun{1.0f, 0.96f, 0.80f, 1};
-    float sunAzimuth = 11;  ///< Degrees clockwise from +z.
+    float sunAzimuth = 11;   ///< Degrees clockwise from +z.
     float sunElevation = 6;  ///< Degrees above the horizon.
     float sunSize = 2.2f;    ///< Its radius in degrees; 0 is no sun.
     float sunGlow = 1;
