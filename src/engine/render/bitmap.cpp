@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <regex>
 #include <stdexcept>
 
 #include <SDL_image.h>
@@ -35,7 +36,21 @@ Bitmap ToBitmap(SDL_Surface* loaded, const std::string& failure) {
     return bitmap;
 }
 
-Bitmap RasteriseSvg(std::string_view document, int width, int height, const std::string& failure) {
+/// In a gradient that spans its shape, y2="1" means 100 %, but SDL_image takes it for one pixel.
+/// This rewrites it as y2="1e2%".
+std::string WithGradientsInPercent(std::string document) {
+    static const std::regex kFraction(R"((\s(?:[xy][12]|[cf][xy]|r)=["'][-.\d]+)(["']))");
+    for (size_t at = 0; (at = document.find("Gradient", at + 1)) != std::string::npos;) {
+        const std::string tag = document.substr(at, document.find_first_of("<>", at) - at);
+        if (tag.find("userSpaceOnUse") == std::string::npos) {
+            document.replace(at, tag.size(), std::regex_replace(tag, kFraction, "$1e2%$2"));
+        }
+    }
+    return document;
+}
+
+Bitmap RasteriseSvg(std::string_view source, int width, int height, const std::string& failure) {
+    const std::string document = WithGradientsInPercent(std::string(source));
     SDL_RWops* stream = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
     SDL_Surface* surface = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
     if (stream) SDL_RWclose(stream);
