@@ -12,6 +12,7 @@ struct PaintContext {
     Rect rect;               ///< In the object's own space.
     float pixelScale = 1;    ///< Pixels to one of the object's units, right now.
     float restingScale = 1;  ///< The same if nothing between it and its canvas were scaled.
+    float groupAlpha = 1;    ///< What its canvas groups will multiply in.
     bool grey = false;       ///< It is part of a disabled button.
 };
 

@@ -10,11 +10,17 @@ Rect FitInside(const Rect& rect, Vector2 shape) {
     return {rect.Center() - size / 2.0f, size};
 }
 
-Rect FilledPart(Rect rect, FillMethod method, float amount) {
+bool IsRadial(FillMethod method) {
+    return method == FillMethod::Clockwise || method == FillMethod::CounterClockwise;
+}
+
+/// What a fill from one side leaves of the rect, though never less than `least`.
+Rect FilledPart(Rect rect, FillMethod method, float amount, Vector2 least = {}) {
+    if (amount >= 1 || IsRadial(method)) return rect;
     const UiAxis axis = method == FillMethod::FromLeft || method == FillMethod::FromRight ? kHorizontal : kVertical;
-    if (method == FillMethod::FromRight || method == FillMethod::FromTop)
-        rect.min[axis] += rect.size[axis] * (1 - amount);
-    rect.size[axis] *= amount;
+    const float length = std::max(rect.size[axis] * amount, least[axis]);
+    if (method == FillMethod::FromRight || method == FillMethod::FromTop) rect.min[axis] += rect.size[axis] - length;
+    rect.size[axis] = length;
     return rect;
 }
 
@@ -52,33 +58,26 @@ LayoutSize Image::Measure(UiAxis axis) const {
 
 void Image::Paint(const PaintContext& context, UiMesh& mesh) const {
     if (fillAmount <= 0 || context.rect.IsEmpty()) return;
-    const bool isRadial = fillMethod == FillMethod::Clockwise || fillMethod == FillMethod::CounterClockwise;
-    const bool isPartial = fillAmount < 1;
-    const bool keepsShape = preserveAspect && sprite && !sprite.IsSliced();
-    const Rect rect = keepsShape ? FitInside(context.rect, sprite.Size()) : context.rect;
-    const Rect filled = isPartial && !isRadial ? FilledPart(rect, fillMethod, fillAmount) : rect;
-
-    if (sprite.IsSliced()) {
-        PaintSliced(filled, context, mesh);
-    } else {
-        PaintWhole(rect, context, mesh);
-        if (isPartial) mesh.Clip(filled);
+    sprite.IsSliced() ? PaintSliced(context, mesh) : PaintWhole(context, mesh);
+    if (fillAmount < 1 && IsRadial(fillMethod)) {
+        CutToSector(mesh, context.rect.Center(), fillAmount, fillMethod == FillMethod::Clockwise ? 1 : -1);
     }
-    if (isPartial && isRadial)
-        CutToSector(mesh, rect.Center(), fillAmount, fillMethod == FillMethod::Clockwise ? 1 : -1);
 }
 
-void Image::PaintWhole(const Rect& rect, const PaintContext& context, UiMesh& mesh) const {
+void Image::PaintWhole(const PaintContext& context, UiMesh& mesh) const {
+    const Rect rect = preserveAspect && sprite ? FitInside(context.rect, sprite.Size()) : context.rect;
     const Vector2 stretch = sprite ? rect.size / sprite.Size() : Vector2(1);
     mesh.AddRect(rect, sprite.RegionAt(stretch * context.pixelScale, context.grey), color);
+    if (fillAmount < 1) mesh.Clip(FilledPart(rect, fillMethod, fillAmount));
 }
 
-void Image::PaintSliced(const Rect& rect, const PaintContext& context, UiMesh& mesh) const {
+void Image::PaintSliced(const PaintContext& context, UiMesh& mesh) const {
     const Padding& border = sprite.Border();
-    const Vector2 room = rect.size / border.Total();
+    const Vector2 room = context.rect.size / border.Total();
     const float scale = std::min({borderScale, room.x, room.y});
     const TextureRegion whole = sprite.RegionAt(Vector2(scale * context.pixelScale), context.grey);
 
+    const Rect rect = FilledPart(context.rect, fillMethod, fillAmount, border.Total() * scale);
     const auto positions = SliceLines(rect, border, Vector2(scale));
     const auto uvs = SliceLines(whole.uv, border, whole.uv.size / sprite.Size());
     for (int row = 0; row < 3; ++row) {

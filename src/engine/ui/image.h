@@ -31,8 +31,8 @@ public:
     LayoutSize Measure(UiAxis axis) const override;
 
 private:
-    void PaintWhole(const Rect& rect, const PaintContext& context, UiMesh& mesh) const;
-    void PaintSliced(const Rect& rect, const PaintContext& context, UiMesh& mesh) const;
+    void PaintWhole(const PaintContext& context, UiMesh& mesh) const;
+    void PaintSliced(const PaintContext& context, UiMesh& mesh) const;
 };
 
 }  // namespace orb

@@ -94,7 +94,7 @@ LayoutSize Text::Measure(UiAxis axis) const {
 void Text::Paint(const PaintContext& context, UiMesh& mesh) const {
     const TextLayout& layout = cache_->inRect.For(*this, context.rect.size);
     // Overlapping coats add up, so those behind have to fade faster than the face, or a fading text turns dark.
-    const Color fade = kWhite.WithAlpha(Square(color.a));
+    const Color fade = kWhite.WithAlpha(color.a * Square(color.a * context.groupAlpha));
     if (shadow.offset != Vector2(0))
         PaintCoat(layout, {shadow.color * fade, outline.width, shadow.offset}, context, mesh);
     if (outline.width > 0) PaintCoat(layout, {outline.color * fade, outline.width}, context, mesh);

@@ -11,9 +11,10 @@ namespace orb {
 
 class Texture;
 
-/// The colour with its hue taken out, as on a disabled control.
+/// The colour with its hue taken out and a little paler, as on a disabled control.
 constexpr Color Greyed(const Color& color) {
-    const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    constexpr float kPaleness = 0.25f;
+    const float grey = Lerp(0.3f * color.r + 0.59f * color.g + 0.11f * color.b, 1.0f, kPaleness);
     return {grey, grey, grey, color.a};
 }
 

@@ -112,8 +112,19 @@ TEST_F(UiPixels, SlicedSpriteKeepsItsBorderEvenAsABar) {
     EXPECT_TRUE(IsNear(FindPatch(kBlue).box, {{105, 105}, {290, 90}}));
     image.fillAmount = 0.5f;
     EXPECT_TRUE(IsNear(FindPatch(kBlue).box, {{105, 105}, {140, 90}}));
+    image.fillAmount = 0.001f;
+    EXPECT_TRUE(IsNear(FindPatch(kRed).box, {{100, 100}, {12, 100}}));
     image.SetNativeSize();
     EXPECT_EQ(image.Transform().Size(), Vector2(40, 40));
+}
+
+TEST_F(UiPixels, GradientGivenInFractionsSpansItsShape) {
+    Paint(Box(root, {0, 0}, {200, 800}), kWhite, Sprite::FromSvg(R"svg(<svg viewBox="0 0 50 50">
+        <linearGradient id="g" x1="0" y1="0.5" x2="0" y2="1"><stop offset="0" stop-color="#f00"/>
+        <stop offset="1" stop-color="#00f"/></linearGradient><rect width="50" height="50" fill="url(#g)"/></svg>)svg"));
+    const Bitmap picture = Graphics::Screenshot();
+    EXPECT_TRUE(IsLike(picture.At(50, 210), kRed));
+    EXPECT_TRUE(IsLike(picture.At(50, 100), Lerp(kRed, kBlue, 0.5f)));
 }
 
 TEST_F(UiPixels, FillShowsItsShareFromTheRightPlace) {

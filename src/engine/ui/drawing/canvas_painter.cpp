@@ -24,7 +24,7 @@ void CanvasPainter::PaintGraphic(const Graphic& graphic, const CanvasNode& node)
     const float scale = std::max(length(Vector3(node.toCanvas[0])), length(Vector3(node.toCanvas[1])));
 
     mesh_.Clear();
-    graphic.Paint({node.rect, scale * canvasToPixels_, restingScale_, node.grey}, mesh_);
+    graphic.Paint({node.rect, scale * canvasToPixels_, restingScale_, node.alpha, node.grey}, mesh_);
     if (mesh_.IsEmpty()) return;
     for (const MeshModifier* modifier : node.object->GetAll<MeshModifier>()) {
         if (modifier->IsEnabled()) modifier->ModifyMesh(node.rect, mesh_);

@@ -28,6 +28,8 @@ using Owned = std::unique_ptr<std::remove_pointer_t<Handle>, Releaser<Release>>;
 
 using OwnedGlyph = Owned<FT_Glyph, FT_Done_Glyph>;
 
+/// The widest digit can spare some of its side bearings, and the others look less lost for it.
+constexpr float kDigitSqueeze = 0.94f;
 constexpr int kSubpixels = 64;  ///< FreeType counts in 64ths of a pixel.
 
 /// One font file: FreeType draws its glyphs, HarfBuzz reads its kerning tables.
@@ -143,6 +145,7 @@ Font::Font() : faces_(std::make_unique<Faces>()) {
 
     capHeight_ = faces_->list.front().Top(Find('H').index);
     for (char32_t digit = '0'; digit <= '9'; ++digit) digitWidth_ = std::max(digitWidth_, Find(digit).advance);
+    digitWidth_ *= kDigitSqueeze;
 }
 
 Font::~Font() = default;

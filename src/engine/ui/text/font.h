@@ -35,7 +35,7 @@ public:
     /// What to add to the pen between two neighbouring characters.
     float Kerning(char32_t left, char32_t right);
     float CapHeight() const { return capHeight_; }
-    /// The advance of the widest digit.
+    /// An advance that suits every digit.
     float DigitWidth() const { return digitWidth_; }
 
     /// Draws a glyph `size` pixels to the em, with its contours pushed outwards by `spread` pixels.
