@@ -99,10 +99,12 @@ void World::RunFirstFrames() {
 }
 
 bool World::ShutDown(Component& component) {
-    if (std::exchange(component.dying_, true)) return false;
+    // OnDisable may itself destroy the object, which comes back here and finishes the job.
+    const bool hasHooksToRun = component.created_;
+    component.dying_ = true;
     SetRunning(component, false);
-    if (component.created_) RunHook(component, &Component::OnDestroy);
-    return true;
+    if (std::exchange(component.created_, false)) RunHook(component, &Component::OnDestroy);
+    return hasHooksToRun;
 }
 
 bool World::ShutDownTree(SceneObject& object) {
@@ -131,7 +133,9 @@ void World::DestroyNow(SceneObject& object) {
 }
 
 void World::DestroyNow(Component& component) {
-    if (!ShutDown(component) || !component.IsAlive()) return;
+    if (component.dying_) return;
+    ShutDown(component);
+    if (!component.IsAlive()) return;
     component.Retire();
     auto& siblings = component.Object().components_;
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
