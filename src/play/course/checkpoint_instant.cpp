@@ -77,7 +77,7 @@ void CheckpointInstant::SetNotActivated() {
 
 void CheckpointInstant::ShowPassed(bool passed) {
     Object().Require<Collider>().SetEnabled(!passed);
-    mesh->SetMaterials(passed ? list_maton : list_matoff);
+    mesh->materials = passed ? list_maton : list_matoff;
     if (par1) par1->SetActive(!passed);
     if (par2) par2->SetActive(passed);
 }

@@ -7,6 +7,8 @@
 #include "play/course/level_controller.h"
 #include "play/course/level_finish_activator.h"
 #include "play/run/game.h"
+#include "play/camera/orbit_camera.h"
+#include "engine/render/scene_camera.h"
 #include "play/run/run_shell.h"
 
 namespace orb {
@@ -15,8 +17,8 @@ void LevelEnd::FinishAt(SceneObject& finish, float pullBackSeconds) {
     constexpr float kPulledBack = -15;
     Audio::PlaySoundLevelFinish();
     Game::gameState = GameState::Finished;
-    if (RunShell* shell = RunShell::Current()) {
-        tween::MoveLocal(shell->CameraHolder(), tween::Axis::Z, kPulledBack, pullBackSeconds);
+    if (RunShell::Current()) {
+        tween::MoveLocal(OrbitCamera::Instance().camera->Object(), tween::Axis::Z, kPulledBack, pullBackSeconds);
     }
     FireLevelEndEnter(finish);
 }

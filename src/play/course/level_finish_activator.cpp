@@ -70,7 +70,7 @@ void LevelFinishActivator::PlayActivationSound() {
 }
 
 void LevelFinishActivator::ShowMaterial(const MaterialPtr& material) {
-    buttonBody->Require<MeshRenderer>().SetMaterial(material);
+    buttonBody->Require<MeshRenderer>().materials = {material};
 }
 
 void LevelFinishActivatorPart::TipTo(bool isActivated) {
@@ -85,7 +85,7 @@ void LevelFinishActivatorPart::OnFrame() {
     const Quaternion target = *initRotation * Euler(activated ? kTipAngle : 0, 0, 0);
     dormant = std::abs(dot(Object().Rotation(), target)) > 0.999999f;
     if (dormant) {
-        Object().Require<MeshRenderer>().SetMaterial(activated ? materialActivated : materialDeactivated);
+        Object().Require<MeshRenderer>().materials = {activated ? materialActivated : materialDeactivated};
     } else {
         Object().SetRotation(RotateTowards(Object().Rotation(), target, speed * Time::Delta()));
     }

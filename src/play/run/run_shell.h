@@ -91,8 +91,6 @@ public:
 
     // The look of the world
 
-    /// Between the camera rig and the camera.
-    virtual SceneObject& CameraHolder() = 0;
     virtual void ShowSky(int id) = 0;
     virtual std::shared_ptr<Material> RoadMaterial() const = 0;
     virtual std::shared_ptr<Material> PipeMaterial() const = 0;

@@ -1,0 +1,172 @@
+#include "play/camera/orbit_camera.h"
+
+#include "engine/core/random.h"
+#include "engine/render/scene_camera.h"
+#include "engine/scene/time.h"
+#include "foundation/events/event_manager.h"
+#include "play/ball/ball_behaviour.h"
+#include "play/config_params.h"
+#include "play/named_instance.h"
+
+namespace orb {
+namespace {
+
+constexpr float kMaxTurnPerFrame = 5;
+constexpr float kSteadyTurnPerSecond = 30;
+
+}  // namespace
+
+OrbitCamera* OrbitCamera::GetInstance() {
+    return NamedInstance<OrbitCamera>("Z Camera");
+}
+
+float OrbitCamera::ClampAngle(float angle, float min, float max) {
+    if (std::abs(angle) > 360) angle -= 360 * Sign(angle);
+    return std::clamp(angle, min, max);
+}
+
+float OrbitCamera::Heading(const Vector3& direction) {
+    if (NearlyEqual(Horizontal(direction), kZero)) return 0;
+    return NormalizeAngle(Degrees(std::atan2(direction.x, direction.z)));
+}
+
+void OrbitCamera::Enable(bool enable) {
+    camera->SetEnabled(enable);
+}
+
+void OrbitCamera::OnFirstFrame() {
+    ball = target->Get<BallBehaviour>();
+    targetPosition = target->Position();
+    ApplyTargetValues();
+    currentHeight = 0;
+    UpdateCamera();
+    Listen();
+}
+
+void OrbitCamera::Listen() {
+    BallBehaviour::BallLiftOffEvent.Subscribe(this, [this] {
+        if (ball->velocity.y > 1) SwitchToAirView();
+    });
+    BallBehaviour::BallInAirPeakedEvent.Subscribe(this, [this] { inAirViewAscending = false; });
+    BallBehaviour::BallLandedEvent.Subscribe(this, &OrbitCamera::OnBallLanded);
+
+    const auto followNormally = [this](auto&&...) { horizontalFollow = CameraHorizontalFollowMode::normal; };
+    BallBehaviour::BallResetEvent.Subscribe(this, followNormally);
+    CameraViewTrigger::CameraViewTriggerExitEvent.Subscribe(this, followNormally);
+    CameraViewTrigger::CameraViewTriggerEnterEvent.Subscribe(this, &OrbitCamera::OnZoneEntered);
+
+    EventManager::GameFreezeEvent.Subscribe(this, [this] {
+        freezed = true;
+        shaking = false;
+    });
+    EventManager::GameUnfreezeEvent.Subscribe(this, [this] { freezed = false; });
+}
+
+void OrbitCamera::OnAfterFrame() {
+    if (!camera->IsEnabled() || freezed || !target) return;
+
+    const Vector3 velocity = Aim();
+    const float slope = std::clamp(90 - Angle(kUp, targetDirection), -60.0f, 90.0f);
+    targetDirection.y = 0;
+    lateralView ? FollowFromSide() : Follow(velocity, slope);
+    if (inAirView) FollowInAir(velocity, slope);
+    FollowScript();
+
+    if (lerpUpdate) Ease();
+    if (std::exchange(instantToTarget, false) || !lerpUpdate) ApplyTargetValues();
+    UpdateCamera();
+}
+
+/// Picks the point and the direction to look along, and gives the velocity of what is followed.
+Vector3 OrbitCamera::Aim() {
+    if (customBehaviour.empty()) {
+        const bool isFixed = horizontalFollow == CameraHorizontalFollowMode::fix;
+        targetDirection = isFixed ? customTargetDirection : Normalized(ball->heading);
+        targetPosition = target->Position();
+        return ball->velocity;
+    }
+    if (customTarget) {
+        targetDirection = customTarget->Forward();
+        targetPosition = customTarget->Position();
+    }
+    return kZero;
+}
+
+void OrbitCamera::Follow(const Vector3& velocity, float slope) {
+    const float speed = length(velocity);
+    angleHorizontal = Heading(targetDirection);
+    angleVertical = ConfigParams::camAngleVertical - (lockVertical ? 0 : slope);
+    distance = ConfigParams::camDistance + (Square(speed + 4) - Square(4)) / 100;
+
+    // A slow ball's heading means little, so the camera hardly turns after it.
+    const float slowestTurn = horizontalFollow == CameraHorizontalFollowMode::slow ? 0.2f : 0;
+    lerpFactorAngleHorizontal = std::clamp(0.5f * LengthSquared(Horizontal(velocity)), slowestTurn, 5.0f);
+    lerpFactorAngleVertical = std::min(speed + 0.1f, 2.0f);
+    lerpFactorDistance = 4;
+    if (speed < 0.01f && ball->initState) lerpFactorAngleHorizontal = lerpFactorAngleVertical = 5;
+}
+
+void OrbitCamera::Ease() {
+    EaseHeading();
+    currentAngleVertical = Lerp(currentAngleVertical, angleVertical, Share(lerpFactorAngleVertical));
+    currentDistance = Lerp(currentDistance, distance, Share(lerpFactorDistance));
+    currentHeight = Lerp(currentHeight, height, Share(lerpFactorHeight));
+    // The ball itself is followed without lag.
+    const bool lags = customBehaviour == kFly;
+    currentTargetPosition = lags ? Lerp(currentTargetPosition, targetPosition, Share(lerpFactorTargetPosition)) : targetPosition;
+    acceleration = std::min(acceleration + Time::Delta(), 1.0f);
+}
+
+void OrbitCamera::EaseHeading() {
+    const float gap = DeltaAngle(currentAngleHorizontal, angleHorizontal);
+    const float turn = lerpFactorAngleHorizontal > 0
+                           ? std::clamp(gap * Share(lerpFactorAngleHorizontal), -kMaxTurnPerFrame, kMaxTurnPerFrame)
+                           : std::clamp(gap, -kSteadyTurnPerSecond, kSteadyTurnPerSecond) * Time::Delta();
+    currentAngleHorizontal = angleHorizontal - gap + turn;
+}
+
+float OrbitCamera::Share(float rate) const {
+    return Clamp01(rate * acceleration * Time::Delta());
+}
+
+void OrbitCamera::ApplyTargetValues() {
+    currentTargetPosition = targetPosition;
+    currentAngleHorizontal = angleHorizontal;
+    currentAngleVertical = angleVertical;
+    currentDistance = distance;
+    currentHeight = height;
+}
+
+void OrbitCamera::SetDefaultLerpFactors() {
+    lerpFactorTargetPosition = lerpFactorAngleHorizontal = lerpFactorAngleVertical = 6;
+    lerpFactorDistance = lerpFactorHeight = 6;
+}
+
+void OrbitCamera::UpdateCamera() {
+    const Quaternion rotation = Euler(currentAngleVertical, currentAngleHorizontal, 0);
+    const Vector3 offset = rotation * Vector3(0, 1, -currentDistance) + kUp * currentHeight;
+    Object().SetPosition(currentTargetPosition + offset).SetRotation(rotation);
+}
+
+void OrbitCamera::Shake(float shakeDuration, float shakeMagnitude) {
+    if (!std::exchange(shaking, true)) StartRoutine(ShakeRoutine(shakeDuration, shakeMagnitude));
+}
+
+Routine OrbitCamera::ShakeRoutine(float duration, float magnitude) {
+    Random& random = Random::Shared();
+    for (float elapsed = 0; elapsed < duration && shaking && !ball->isAirborne;) {
+        elapsed += Time::Delta();
+        const float reach = magnitude * InverseLerp(duration, 0.75f * duration, elapsed);
+        camera->Object().SetLocalPosition({random.Range(-reach, reach), random.Range(-reach, reach), 0});
+        co_await NextFrame{};
+    }
+    shaking = false;
+    camera->Object().SetLocalPosition(kZero);
+}
+
+Routine OrbitCamera::RenderOnce() {
+    co_await EndOfFrame{};
+    if (camera->targetTexture) camera->Render();
+}
+
+}  // namespace orb

@@ -1,0 +1,158 @@
+#include "engine/scene/time.h"
+#include "play/ball/ball_behaviour.h"
+#include "play/camera/orbit_camera.h"
+#include "play/config_params.h"
+#include "play/course/spawn_point.h"
+
+namespace orb {
+
+// In the air
+
+void OrbitCamera::SwitchToAirView() {
+    if (lateralView || inAirView) return;
+    const float climb = std::clamp(ball->velocity.y / 12, -1.0f, 1.0f);
+    distance = ConfigParams::camDistance * (1 + 25 * Square(climb));
+    height = std::clamp(-18 * climb, -5.0f, 0.0f);
+    angleVertical = ConfigParams::camAngleVertical;
+    lerpFactorHeight = 1;
+    inAirView = inAirViewAscending = true;
+}
+
+void OrbitCamera::FollowInAir(const Vector3& velocity, float slope) {
+    const float rise = std::min(std::abs(velocity.y), 10.0f);
+    distance = length(velocity) * 0.08f + ConfigParams::camDistance * 1.5f;
+    angleVertical = ConfigParams::camAngleVertical;
+    lerpFactorHeight = rise / (inAirViewAscending ? 10 : 20);
+    lerpFactorDistance = 6 * lerpFactorHeight;
+    if (inAirViewAscending) return;
+
+    // Coming down, it tips to show where the ball will land.
+    height = 0;
+    angleVertical -= 0.75f * slope;
+    lerpFactorAngleVertical = std::min(0.7f * rise, 2.0f);
+}
+
+void OrbitCamera::OnBallLanded() {
+    if (!std::exchange(inAirView, false)) return;
+    height = 0;
+    lerpFactorHeight = 1;
+}
+
+// From the side
+
+void OrbitCamera::SwitchToLateralView() {
+    const float pace = Clamp01(length(ball->velocity) / 18);
+    angleVertical = ConfigParams::camAngleVertical;
+    distance = ConfigParams::camDistance + 6 * pace;
+    height = -3 * pace;
+    lerpFactorDistance = 18;
+    lerpFactorHeight = 6;
+    lerpFactorAngleHorizontal = -1;
+    acceleration = 0;
+    slowMotionEnd = Time::Real() + 3 * pace;
+    lateralView = true;
+}
+
+void OrbitCamera::FollowFromSide() {
+    angleHorizontal = Heading(targetDirection) + 80;
+    const bool slows = Time::Real() < slowMotionEnd;
+    Time::SetScale(slows ? Lerp(Time::Scale(), 0.1f, 0.2f) : Lerp(Time::Scale(), 1.0f, 0.08f));
+}
+
+void OrbitCamera::EndLateralView() {
+    // Only this view speeds time up again, so it must not leave the game in slow motion.
+    if (std::exchange(lateralView, false) && !freezed) Time::SetScale(1);
+    height = 0;
+}
+
+// In a zone
+
+void OrbitCamera::OnZoneEntered(CameraHorizontalFollowMode viewType, SceneObject& zone) {
+    horizontalFollow = viewType;
+    if (viewType != CameraHorizontalFollowMode::fix) return;
+    const bool enteredFromFront = Angle(zone.Forward(), target->Position() - zone.Position()) < 90;
+    customTargetDirection = enteredFromFront ? -zone.Forward() : zone.Forward();
+}
+
+// Scripted
+
+void OrbitCamera::FollowScript() {
+    if (customBehaviour == kGateOpen) {
+        distance = customDistance;
+        lerpFactorDistance = 6;
+    } else if (customBehaviour == kBallReset) {
+        angleHorizontal = customAngleHorizontal;
+        angleVertical = customAngleVertical;
+        distance = customDistance;
+        lerpFactorTargetPosition = lerpFactorAngleHorizontal = lerpFactorAngleVertical = lerpFactorDistance = 100;
+    }
+}
+
+void OrbitCamera::CustomBehaviourWatchSpawnPoint() {
+    WatchSpawnPoint(kWatchSpawnPoint, Heading(SpawnPoint::GetSceneObject().Forward()));
+    UpdateCamera();
+}
+
+void OrbitCamera::CustomBehaviourOnBallResetStart() {
+    const Vector3 forward = SpawnPoint::GetSceneObject().Forward();
+    const float angle = Angle(kForward, forward);
+    WatchSpawnPoint(kBallReset, forward.x < 0 ? 360 - angle : angle);
+}
+
+void OrbitCamera::WatchSpawnPoint(std::string_view behaviour, float angle) {
+    inAirView = false;
+    customBehaviour = behaviour;
+    customTarget = SpawnPoint::GetSceneObject();
+    targetPosition = customTarget->Position();
+    angleHorizontal = customAngleHorizontal = angle;
+    angleVertical = customAngleVertical = ConfigParams::camAngleVertical;
+    distance = customDistance = ConfigParams::camDistance + 2;
+    height = 0;
+    ApplyTargetValues();
+}
+
+void OrbitCamera::CustomBehaviourGateOpenStart(SceneObject& gate) {
+    const bool fromBehind = Angle(gate.Position() - target->Position(), gate.Forward()) > 90;
+    inAirView = false;
+    customBehaviour = kGateOpen;
+    customAngleHorizontal = EulerAngles(gate.Rotation()).y + (fromBehind ? 180 : 0);
+    customAngleVertical = ConfigParams::camAngleVertical;
+    customDistance = 6;
+    acceleration = 0.3f;
+    height = currentHeight = 0;
+}
+
+void OrbitCamera::EndBehaviour(std::string_view behaviour) {
+    if (customBehaviour == behaviour) CustomBehaviourEndAll(0);
+}
+
+void OrbitCamera::CustomBehaviourEndAll(float useAcceleration) {
+    ResetCustomValues();
+    acceleration = useAcceleration;
+}
+
+void OrbitCamera::SetForGameStart() {
+    angleHorizontal = Heading(targetDirection);
+    angleVertical = ConfigParams::camAngleVertical;
+    distance = 1.5f;
+    height = acceleration = 0;
+    customBehaviour = {};
+    ApplyTargetValues();
+}
+
+void OrbitCamera::ApplyCustomValues() {
+    currentTargetPosition = customTarget ? customTarget->Position() : targetPosition;
+    currentAngleHorizontal = customAngleHorizontal;
+    currentAngleVertical = customAngleVertical;
+    currentDistance = customDistance;
+    currentHeight = customHeight;
+}
+
+void OrbitCamera::ResetCustomValues() {
+    customBehaviour = {};
+    customTarget = nullptr;
+    customTargetDirection = kForward;
+    customAngleHorizontal = customAngleVertical = customDistance = customHeight = 0;
+}
+
+}  // namespace orb
