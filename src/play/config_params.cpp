@@ -44,7 +44,8 @@ void ConfigParams::SaveValues() {
     UserPrefs::setFloat("ballDrag", ballDrag);
 }
 
-void ConfigParams::FloatControls(float x, float y, std::string_view label, float currentValue, float step, float& target) {
+void ConfigParams::FloatControls(float x, float y, std::string_view label, float currentValue, float step,
+                                 float& target) {
     ImmediateGui::Label({x, y, 100, 40}, label, Alignment::Right);
     const bool lower = ImmediateGui::Button({x + 100, y, 40, 40}, "-");
     ImmediateGui::Label({x + 140, y, 60, 40}, fmt::format("{:.2f}", currentValue), Alignment::Center);
@@ -54,7 +55,8 @@ void ConfigParams::FloatControls(float x, float y, std::string_view label, float
 }
 
 void ConfigParams::BoolControls(float x, float y, std::string_view label, bool currentValue, bool& target) {
-    const bool flip = ImmediateGui::Button({x, y, 180, 20}, fmt::format("{}{}", label, currentValue ? "True" : "False"));
+    const bool flip =
+        ImmediateGui::Button({x, y, 180, 20}, fmt::format("{}{}", label, currentValue ? "True" : "False"));
     if (flip) SaveValues();
     target = currentValue != flip;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/assets/assets.h"
 #include "engine/scene/engine.h"
 

@@ -118,7 +118,8 @@ void BallBehaviour::AutoBrake() {
     drag.Drop();
 }
 
-void BallBehaviour::SetManualData(const Vector3& position_, const Quaternion& rotation_, const Vector3& velocity_, const Vector3& angularVelocity_) {
+void BallBehaviour::SetManualData(const Vector3& position_, const Quaternion& rotation_, const Vector3& velocity_,
+                                  const Vector3& angularVelocity_) {
     isActive = true;
     rigidbody->SetKinematic(true);
     rigidbody->MovePosition(position_);
@@ -154,8 +155,9 @@ void BallBehaviour::OnLevelEnd(SceneObject& levelEnd) {
     RunShell* shell = RunShell::Current();
     if (!shell || !shell->Flags().mapbonus) {
         const auto move = [this](const Vector3& position) { SetRigidbodyPosition(position); };
-        finish.Append(Tween::FromTo(this, move, GetRigidbodyPosition(), levelEnd.Position() + kRestingPlace, kGlideSeconds)
-                          .SetEase(Ease::OutCubic));
+        finish.Append(
+            Tween::FromTo(this, move, GetRigidbodyPosition(), levelEnd.Position() + kRestingPlace, kGlideSeconds)
+                .SetEase(Ease::OutCubic));
     }
     levelEndTween = finish.AppendCallback([this] { LevelEndAnimationFinished(); });
 }

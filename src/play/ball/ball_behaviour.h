@@ -93,7 +93,8 @@ public:
     void AutoBrake();
 
     /// Drives it from outside, as a replay does.
-    void SetManualData(const Vector3& position_, const Quaternion& rotation_, const Vector3& velocity_, const Vector3& angularVelocity_);
+    void SetManualData(const Vector3& position_, const Quaternion& rotation_, const Vector3& velocity_,
+                       const Vector3& angularVelocity_);
     BallRecord GetRecordData();
     Vector3 GetRigidbodyPosition() const;
     void SetRigidbodyPosition(const Vector3& newPosition);

@@ -42,7 +42,8 @@ void BallBehaviour::ReactToImpact(const Collision& collision) {
     float energy = LengthSquared(collision.relativeVelocity + rigidbody->Velocity()) * kLoudnessPerEnergy;
     if (other.tag == tag::kLowCollision) energy *= 0.25f;
 
-    const auto play = soundRollPipeLayers.Has(other.Layer()) ? Audio::PlaySoundCollisionPipe : Audio::PlaySoundCollisionFloor;
+    const auto play =
+        soundRollPipeLayers.Has(other.Layer()) ? Audio::PlaySoundCollisionPipe : Audio::PlaySoundCollisionFloor;
     play(std::min(energy, 1.0f), nullptr);
     if (energy <= kSoftestJolt) return;
 

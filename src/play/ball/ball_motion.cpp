@@ -58,9 +58,11 @@ void BallBehaviour::CheckFall() {
 }
 
 void BallBehaviour::SenseGround() {
-    isGrounded = Physics::OverlapsSphere(Object().Position(), kGroundReach * theCollider->Radius(), terrainLayers | obstaclesLayers);
+    isGrounded = Physics::OverlapsSphere(Object().Position(), kGroundReach * theCollider->Radius(),
+                                         terrainLayers | obstaclesLayers);
     std::erase(currentContacts, nullptr);
-    isOnSlippery = std::ranges::any_of(currentContacts, [](const auto& other) { return other->Object().tag == tag::kSlippery; });
+    isOnSlippery =
+        std::ranges::any_of(currentContacts, [](const auto& other) { return other->Object().tag == tag::kSlippery; });
 }
 
 void BallBehaviour::UpdateAirState() {

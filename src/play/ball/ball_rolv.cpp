@@ -97,7 +97,8 @@ void BallRolv::Magnet() {
         txt_time_magnet->text = MagnetLabel(fill * seconds, seconds);
     };
     show(1);
-    magnetCountdown = Tween::FromTo(this, show, 1.0f, 0.0f, seconds).SetEase(Ease::Linear).OnComplete([this] { EndMagnet(); });
+    magnetCountdown =
+        Tween::FromTo(this, show, 1.0f, 0.0f, seconds).SetEase(Ease::Linear).OnComplete([this] { EndMagnet(); });
 }
 
 void BallRolv::EndMagnet() {

@@ -83,7 +83,8 @@ Vector3 BallBehaviour::getDirectionForTouchOffset(const Vector3& offset) const {
     const Vector2 center(Screen::Width() / 2, Screen::Height() / 2);
     const Ray centerRay = camera.ScreenPointToRay(center);
     const Ray fingerRay = camera.ScreenPointToRay(center + Vector2(offset));
-    const Quaternion tilt = Euler(orbitCamera->currentAngleVertical - kLevelPitch, orbitCamera->currentAngleHorizontal, 0);
+    const Quaternion tilt =
+        Euler(orbitCamera->currentAngleVertical - kLevelPitch, orbitCamera->currentAngleHorizontal, 0);
     const Plane ground{tilt * kUp, centerRay.PointAt(camera.farClip)};
 
     const float along = ground.Intersect(fingerRay).value_or(0);

@@ -113,7 +113,8 @@ void OrbitCamera::Ease() {
     currentHeight = Lerp(currentHeight, height, Share(lerpFactorHeight));
     // The ball itself is followed without lag.
     const bool lags = customBehaviour == kFly;
-    currentTargetPosition = lags ? Lerp(currentTargetPosition, targetPosition, Share(lerpFactorTargetPosition)) : targetPosition;
+    currentTargetPosition =
+        lags ? Lerp(currentTargetPosition, targetPosition, Share(lerpFactorTargetPosition)) : targetPosition;
     acceleration = std::min(acceleration + Time::Delta(), 1.0f);
 }
 

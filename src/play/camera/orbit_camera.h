@@ -51,8 +51,12 @@ public:
     void CustomBehaviourGateOpenEnd() { EndBehaviour(kGateOpen); }
     void CustomBehaviourOnBallResetStart();
     void CustomBehaviourOnBallResetEnd() { EndBehaviour(kBallReset); }
-    void CustomBehaviourOnBallResetStartDelayed(float delay) { CallAfter(delay, &OrbitCamera::CustomBehaviourOnBallResetStart); }
-    void CustomBehaviourOnBallResetEndDelayed(float delay) { CallAfter(delay, &OrbitCamera::CustomBehaviourOnBallResetEnd); }
+    void CustomBehaviourOnBallResetStartDelayed(float delay) {
+        CallAfter(delay, &OrbitCamera::CustomBehaviourOnBallResetStart);
+    }
+    void CustomBehaviourOnBallResetEndDelayed(float delay) {
+        CallAfter(delay, &OrbitCamera::CustomBehaviourOnBallResetEnd);
+    }
     /// Snaps close behind the ball.
     void SetForGameStart();
 

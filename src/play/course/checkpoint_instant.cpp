@@ -85,7 +85,8 @@ void CheckpointInstant::ShowPassed(bool passed) {
 void CheckpointInstant::StartBodyRingAnimation() {
     StopBodyRingAnimation();
     if (!bodyRingRenderer) return;
-    ringPulse = Tween::FromTo(this, [this](float alpha) { UpdateRingAlpha(alpha); }, 0.45f, 0.9f, kRingPeriod)
+    ringPulse = Tween::FromTo(
+                    this, [this](float alpha) { UpdateRingAlpha(alpha); }, 0.45f, 0.9f, kRingPeriod)
                     .SetEase(Ease::InOutSine)
                     .SetLoops(kForever, Loop::Yoyo);
 }

@@ -43,7 +43,8 @@ int LevelController::GetObjectCount() const {
 }
 
 void LevelController::PrintObjectCount() {
-    Log::Info("SceneObjects in level '{}' = {} (before optimization = {})", Object().name, GetObjectCount(), cacheObjectCount);
+    Log::Info("SceneObjects in level '{}' = {} (before optimization = {})", Object().name, GetObjectCount(),
+              cacheObjectCount);
 }
 
 Routine LevelController::StartCounter(std::string message) {

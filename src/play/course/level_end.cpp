@@ -2,13 +2,13 @@
 
 #include "engine/anim/object_tweens.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/scene_camera.h"
 #include "foundation/sound/audio.h"
 #include "play/ball/ball_behaviour.h"
+#include "play/camera/orbit_camera.h"
 #include "play/course/level_controller.h"
 #include "play/course/level_finish_activator.h"
 #include "play/run/game.h"
-#include "play/camera/orbit_camera.h"
-#include "engine/render/scene_camera.h"
 #include "play/run/run_shell.h"
 
 namespace orb {
@@ -43,7 +43,8 @@ void LevelEnd::OnFrame() {
 
 void LevelEnd::UpdateActiveState() {
     updateActiveState = false;
-    isActive = std::ranges::all_of(activators, [](const auto& activator) { return !activator || activator->isActivated; });
+    isActive =
+        std::ranges::all_of(activators, [](const auto& activator) { return !activator || activator->isActivated; });
 }
 
 void LevelEnd::ActivateAllActivators() {

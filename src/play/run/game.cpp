@@ -64,16 +64,24 @@ Ref<BallBehaviour> Game::Ball() {
     return game ? game->ball : nullptr;
 }
 
-bool Game::touchActive() { return Ball() && Ball()->processTouch; }
+bool Game::touchActive() {
+    return Ball() && Ball()->processTouch;
+}
 void Game::SetTouchActive(bool active) {
     if (Ball()) Ball()->processTouch = active;
 }
-bool Game::dying() { return Ball() && Ball()->dying; }
+bool Game::dying() {
+    return Ball() && Ball()->dying;
+}
 void Game::SetDying(bool isDying) {
     if (Ball()) Ball()->dying = isDying;
 }
-bool Game::ballActive() { return Ball() && Ball()->isActive; }
-bool Game::ballAirborne() { return Ball() && Ball()->isAirborne; }
+bool Game::ballActive() {
+    return Ball() && Ball()->isActive;
+}
+bool Game::ballAirborne() {
+    return Ball() && Ball()->isAirborne;
+}
 void Game::StopBall() {
     if (Ball()) Ball()->StopMovement();
 }

@@ -78,8 +78,10 @@ void TouchHandler::TranslateMouse() {
         idleSince = Time::Real();
         (state.pressed ? begin : state.held ? move : end)(arguments...);
     };
-    translate(MouseButton::Left, EventManager::FireOneTouchBegin, EventManager::FireOneTouchMove, EventManager::FireOneTouchEnd, position);
-    translate(MouseButton::Right, EventManager::FireTwoTouchBegin, EventManager::FireTwoTouchMove, EventManager::FireTwoTouchEnd, position, 0.0f);
+    translate(MouseButton::Left, EventManager::FireOneTouchBegin, EventManager::FireOneTouchMove,
+              EventManager::FireOneTouchEnd, position);
+    translate(MouseButton::Right, EventManager::FireTwoTouchBegin, EventManager::FireTwoTouchMove,
+              EventManager::FireTwoTouchEnd, position, 0.0f);
 }
 
 void TouchHandler::TranslateOneFinger(const TouchRecord& touch) {
