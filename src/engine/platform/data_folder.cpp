@@ -59,10 +59,14 @@ std::string DataFolder::DefaultFor(std::string_view name) {
     return base + '/' + std::string(name);
 }
 
-const std::string& DataFolder::Path() {
+void DataFolder::OpenTemporary() {
     auto& folder = Engine::Get<FolderInUse>();
     if (folder.path.empty()) folder.path = folder.temporary.emplace().Path();
-    return folder.path;
+}
+
+const std::string& DataFolder::Path() {
+    OpenTemporary();
+    return Engine::Get<FolderInUse>().path;
 }
 
 std::string DataFolder::PathOf(std::string_view fileName) {

@@ -67,6 +67,10 @@ std::string Device::AppVersion() {
     return ORBFALL_VERSION;
 }
 
+bool Device::IsDeveloperMode() {
+    return DeviceProfile::Current().developerMode;
+}
+
 std::string Device::InstallId() {
     std::string& id = Engine::Get<DeviceState>().installId;
     if (id.empty()) id = LoadOrCreateInstallId();

@@ -15,6 +15,8 @@ public:
     /// The name under which a store would know the app.
     static std::string AppId();
     static std::string AppVersion();
+    /// Whether the launch asked for the developer panels.
+    static bool IsDeveloperMode();
 
     /// 32 random hex digits, made on first use and kept in the data folder. It says nothing about the
     /// machine or its user.
@@ -36,6 +38,7 @@ public:
 struct DeviceProfile {
     int memoryMegabytes = 8192;
     std::string model = "Simulated device";
+    bool developerMode = false;
     std::function<bool()> isNetworkReachable = [] { return true; };
     std::function<bool(const std::string& url)> openUrl = [](const std::string&) { return true; };
     std::function<void(std::chrono::milliseconds)> vibrate = [](std::chrono::milliseconds) {};
@@ -44,7 +47,8 @@ struct DeviceProfile {
 
     /// The profile in force, to be changed in place.
     static DeviceProfile& Current();
-    static DeviceProfile OfThisMachine();
+    /// Takes the real memory, model, network and browser.
+    void DescribeThisMachine();
 };
 
 }  // namespace orb

@@ -24,6 +24,10 @@ struct QuitSignals final : System {
 
 }  // namespace
 
+bool WasQuitSignalled() {
+    return signalled;
+}
+
 void QuitOnSignals() {
     Engine::Get<QuitSignals>();
 }

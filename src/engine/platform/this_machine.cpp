@@ -41,11 +41,11 @@ bool OpenOnDesktop(const std::string& url) {
 
 }  // namespace
 
-DeviceProfile DeviceProfile::OfThisMachine() {
-    return {.memoryMegabytes = SDL_GetSystemRAM(),
-            .model = ReadModel(),
-            .isNetworkReachable = AnyInterfaceLeadsOutside,
-            .openUrl = OpenOnDesktop};
+void DeviceProfile::DescribeThisMachine() {
+    memoryMegabytes = SDL_GetSystemRAM();
+    model = ReadModel();
+    isNetworkReachable = AnyInterfaceLeadsOutside;
+    openUrl = OpenOnDesktop;
 }
 
 }  // namespace orb

@@ -48,6 +48,8 @@ public:
     /// Runs frames, sleeping to keep to the frame rate, until a quit is asked for; then quits.
     void Run();
     void RequestQuit() { quitRequested_ = true; }
+    /// Takes back a request that has not been acted on yet.
+    void CancelQuit() { quitRequested_ = hasQuit_; }
     bool IsQuitRequested() const { return quitRequested_; }
     /// Gives the quit hooks, once.
     void Quit();

@@ -1,0 +1,13 @@
+#include "app/content.h"
+
+#include "app/input_check_scene.h"
+#include "engine/scene/scene.h"
+
+namespace orb {
+
+void RegisterContent() {
+    // For developers, through --scene.
+    Scene::Register("InputCheck", BuildInputCheckScene);
+}
+
+}  // namespace orb

@@ -1,0 +1,69 @@
+#include <algorithm>
+#include <fstream>
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "drive/command.h"
+#include "engine/render/graphics.h"
+
+namespace orb::drive {
+namespace {
+
+struct Measurements {
+    std::vector<double> updateMs;
+    std::vector<double> frameMs;
+    std::vector<int> drawCalls;
+    std::vector<int> triangles;
+};
+
+template <class T>
+T Percentile(std::vector<T> samples, size_t percent) {
+    const auto rank = samples.begin() + (samples.size() * percent + 99) / 100 - 1;
+    std::ranges::nth_element(samples, rank);
+    return *rank;
+}
+
+double ResidentMebibytes() {
+    long totalPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return static_cast<double>(residentPages) * ::sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+void MeasureFrame(Driver& driver, Measurements& measured) {
+    const SystemClock stopwatch;
+    driver.RunFrame();
+    measured.updateMs.push_back(stopwatch.Elapsed() * 1000);
+    const FrameStats stats = Graphics::DrawFrame();
+    measured.frameMs.push_back(stopwatch.Elapsed() * 1000);
+    measured.drawCalls.push_back(stats.drawCalls);
+    measured.triangles.push_back(stats.triangles);
+}
+
+/// The counts are those of the median frame.
+std::string Report(const Measurements& measured) {
+    return fmt::format(R"({{"update_ms_p50":{:.3f},"update_ms_p99":{:.3f},"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},)"
+                       R"("draw_calls":{},"triangles":{},"rss_mib":{:.1f}}})",
+                       Percentile(measured.updateMs, 50), Percentile(measured.updateMs, 99),
+                       Percentile(measured.frameMs, 50), Percentile(measured.frameMs, 99),
+                       Percentile(measured.drawCalls, 50), Percentile(measured.triangles, 50), ResidentMebibytes());
+}
+
+Step Bench(Arguments& arguments) {
+    return [frames = arguments.Count()](Driver& driver, std::ostream& answers) {
+        // Making the context and compiling shaders belongs to the launch, not to a frame.
+        Graphics::DrawFrame();
+        Measurements measured;
+        for (int i = 0; i < frames; ++i) MeasureFrame(driver, measured);
+        answers << Report(measured) << '\n';
+    };
+}
+
+}  // namespace
+
+std::vector<Command> BenchCommands() {
+    return {{"bench", "FRAMES", Bench}};
+}
+
+}  // namespace orb::drive

@@ -1,0 +1,115 @@
+#include <fmt/core.h>
+
+#include "drive/command.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/ui/inspection.h"
+
+namespace orb::drive {
+namespace {
+
+constexpr double kLongestStandstill = 30;
+
+Vector2 AnyPoint(Random& random) {
+    const float x = random.Value();
+    return {x, random.Value()};
+}
+
+/// Mostly a control, since a blind tap seldom hits one.
+Vector2 AnyTarget(Random& random) {
+    const auto controls = PressableControls();
+    return controls.empty() || random.Chance(0.15f) ? AnyPoint(random) : random.Pick(controls).center / Screen::Size();
+}
+
+void Tap(Driver& driver, Random& random) {
+    driver.TapAt(AnyTarget(random));
+}
+
+void DoubleTap(Driver& driver, Random& random) {
+    const Vector2 point = AnyTarget(random);
+    driver.TapAt(point);
+    driver.TapAt(point);
+}
+
+void Drag(Driver& driver, Random& random) {
+    const Vector2 from = AnyPoint(random);
+    const Vector2 to = AnyPoint(random);
+    driver.Drag(from, to, random.Range(0.05f, 1.0f));
+}
+
+void Leave(Driver& driver, Random& random) {
+    driver.Background();
+    driver.Wait(random.Range(0.0f, 2.0f));
+    driver.Foreground();
+}
+
+struct Move {
+    std::string_view name;
+    int weight;
+    void (*make)(Driver&, Random&);
+};
+
+constexpr Move kMoves[] = {
+    {"tap", 10, Tap},
+    {"double tap", 2, DoubleTap},
+    {"drag", 4, Drag},
+    {"back", 2, [](Driver& driver, Random&) { driver.Back(); }},
+    {"wait", 4, [](Driver& driver, Random& random) { driver.Wait(random.Range(0.1f, 3.0f)); }},
+    {"background", 1, Leave},
+    {"clock", 1, [](Driver& driver, Random& random) { driver.MoveClock(random.Range(-12.0f, 48.0f)); }},
+};
+
+/// Whether a player has anything to do now.
+bool CanAct(const Driver& driver) {
+    return !driver.Controls().empty();
+}
+
+/// Plays at random, with a stream of its own so that one seed always gives the same moves.
+class Monkey {
+public:
+    explicit Monkey(Driver& driver) : driver_(driver), random_(Random(driver.Options().seed).Bits()) {
+        driver_.refuseQuit = true;
+        for (const Move& move : kMoves) bag_.insert(bag_.end(), move.weight, &move);
+    }
+    ~Monkey() { driver_.refuseQuit = false; }
+
+    void Play(int moves) {
+        for (int number = 1; number <= moves; ++number) {
+            const Move& move = *random_.Pick(bag_);
+            move.make(driver_, random_);
+            // The last move may be the one that leads into a dead end.
+            while (number == moves && !CanAct(driver_) && !IsStuck()) driver_.RunFrame();
+            const std::string fault = FindFault();
+            if (!fault.empty()) throw DriveError(fmt::format("after move {} ({}), {}", number, move.name, fault));
+        }
+    }
+
+private:
+    bool IsStuck() const { return driver_.Elapsed() - lastAbleToAct_ > kLongestStandstill; }
+
+    /// Empty when all is well.
+    std::string FindFault() {
+        if (Log::ErrorCount() > errorsAtStart_) return "an error was logged";
+        if (CanAct(driver_)) lastAbleToAct_ = driver_.Elapsed();
+        if (IsStuck()) return fmt::format("nothing could be done for {} s", kLongestStandstill);
+        return {};
+    }
+
+    Driver& driver_;
+    Random random_;
+    std::vector<const Move*> bag_;
+    int errorsAtStart_ = Log::ErrorCount();
+    double lastAbleToAct_ = driver_.Elapsed();
+};
+
+Step RunMonkey(Arguments& arguments) {
+    return [moves = arguments.Count()](Driver& driver, std::ostream&) { Monkey(driver).Play(moves); };
+}
+
+}  // namespace
+
+std::vector<Command> MonkeyCommands() {
+    return {{"monkey", "N", RunMonkey}};
+}
+
+}  // namespace orb::drive

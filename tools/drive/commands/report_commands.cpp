@@ -1,0 +1,38 @@
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/command.h"
+#include "engine/scene/scene.h"
+
+namespace orb::drive {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json DescribeState(const Driver& driver) {
+    return {
+        {"scene", Scene::Name()},
+        {"controls", driver.Controls()},
+        {"texts", driver.Texts()},
+        {"objects", Scene::Objects(Search::All).size()},
+    };
+}
+
+Step State(Arguments&) {
+    return [](Driver& driver, std::ostream& answers) {
+        answers << DescribeState(driver).dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) << '\n';
+    };
+}
+
+Step Shot(Arguments& arguments) {
+    return [path = arguments.Rest()](Driver& driver, std::ostream&) { driver.Shot(path); };
+}
+
+}  // namespace
+
+std::vector<Command> ReportCommands() {
+    return {{"state", "", State}, {"shot", "FILE", Shot}};
+}
+
+}  // namespace orb::drive
