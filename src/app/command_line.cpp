@@ -21,8 +21,8 @@ PixelSize ParseSize(const std::string& text) {
     const bool wellFormed = std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &extra) == 2;
     const auto [shorter, longer] = std::minmax(size.width, size.height);
     if (wellFormed && shorter >= kSmallestSide && longer <= kLargestSide) return size;
-    throw CLI::ValidationError("--size",
-                               fmt::format("'{}' is not WxH with sides from {} to {}", text, kSmallestSide, kLargestSide));
+    throw CLI::ValidationError(
+        "--size", fmt::format("'{}' is not WxH with sides from {} to {}", text, kSmallestSide, kLargestSide));
 }
 
 }  // namespace
@@ -33,7 +33,8 @@ CommandLine::CommandLine(std::string program, std::string description, LaunchOpt
     AddFlag("--arena", options.arena, "Start the arena layer");
     AddFlag("--dev", options.dev, "Show the developer panels");
     parser_->add_option("--data-dir", options.dataDir, "Where progress and settings are kept")->type_name("DIR");
-    parser_->add_option("--scene", options.scene, "Start in a developer's scene, such as InputCheck")->type_name("NAME");
+    parser_->add_option("--scene", options.scene, "Start in a developer's scene, such as InputCheck")
+        ->type_name("NAME");
     const auto setSize = [&options](const std::string& text) { options.size = ParseSize(text); };
     parser_->add_option_function<std::string>("--size", setSize, "The screen's size in pixels")->type_name("WxH");
     parser_->add_option("--seed", options.seed, "Where the game's randomness starts")->type_name("N");

@@ -20,6 +20,7 @@ constexpr Color kBackdrop{0.09f, 0.13f, 0.25f, 1};
 constexpr Color kControl{0.16f, 0.5f, 0.9f, 1};
 constexpr Vector2 kRowSize{800, 130};
 constexpr float kRowPitch = 160;
+constexpr float kInset = 40;
 constexpr float kLetterSize = 60;
 
 /// Rows are counted up from the middle of the screen.
@@ -78,18 +79,18 @@ private:
 };
 
 void AddReadouts(SceneObject& canvas, const InputCheck& check) {
-    int row = 4;
-    const auto add = [&](std::function<std::string()> read) {
+    const auto add = [&](int row, std::function<std::string()> read) {
         SceneObject& object = AddRow(canvas, "Readout", row);
         object.Add<Readout>(AddLabel(object), std::move(read));
-        row = row == 2 ? -2 : row - 1;
     };
-    add([] { return fmt::format("Screen: {}x{}", Screen::Width(), Screen::Height()); });
-    add([&check] { return fmt::format("Hours here: {}", static_cast<int>((Time::Utc() - check.started).TotalHours())); });
-    add([] { return fmt::format("Taps: {}", Preferences::GetInt(kTapsKey)); });
-    add([&check] { return fmt::format("Drag: {:.0f}, {:.0f}", check.lastDrag.x, check.lastDrag.y); });
-    add([&check] { return fmt::format("Back: {}", check.backs); });
-    add([&check] { return fmt::format("Away: {}", check.absences); });
+    add(3, [] { return fmt::format("Screen: {}x{}", Screen::Width(), Screen::Height()); });
+    add(2, [&check] {
+        return fmt::format("Hours here: {}", static_cast<int>((Time::Utc() - check.started).TotalHours()));
+    });
+    add(1, [] { return fmt::format("Taps: {}", Preferences::GetInt(kTapsKey)); });
+    add(-2, [&check] { return fmt::format("Drag: {:.0f}, {:.0f}", check.lastDrag.x, check.lastDrag.y); });
+    add(-3, [&check] { return fmt::format("Back: {}", check.backs); });
+    add(-4, [&check] { return fmt::format("Away: {}", check.absences); });
 }
 
 void AddControls(SceneObject& canvas, InputCheck& check) {
@@ -100,7 +101,7 @@ void AddControls(SceneObject& canvas, InputCheck& check) {
 
     SceneObject& box = AddRow(canvas, "Field", -1);
     box.Add<Image>().color = kControl;
-    TextField& field = TextField::AddTo(box);
+    TextField& field = TextField::AddTo(box, {.left = kInset, .right = kInset});
     Styled(*field.label);
     Styled(*field.placeholder).text = "Type here";
     field.onSubmit.Subscribe(&check, [](const std::string& text) { Log::Info("Entered: {}", text); });

@@ -107,7 +107,8 @@ TEST_F(DriveTest, TheGameMayQuitUnderAScriptButNotUnderTheMonkey) {
     Launch();
     CountButton().Bind(CountButton(), [] { Engine::Current().RequestQuit(); });
     Script("monkey 200");
-    for (const char* untouched : {"Taps: 0", "Back: 0", "Away: 0"}) EXPECT_THAT(game->Texts(), Not(Contains(untouched)));
+    for (const char* untouched : {"Taps: 0", "Back: 0", "Away: 0"})
+        EXPECT_THAT(game->Texts(), testing::Not(Contains(untouched)));
     EXPECT_THAT(FailureOf("tap Count\nwait 1"), HasSubstr("line 2 (wait 1): the game has quit"));
 }
 

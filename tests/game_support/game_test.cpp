@@ -25,10 +25,10 @@ void GameTest::LaunchScene(const Action& build) {
 
 void GameTest::PlayEarlierLaunch(const Action& play) {
     EarlierLaunch([&] {
-        const int errorsBefore = Log::ErrorCount();
         play();
         TearDown();
-        EXPECT_EQ(Log::ErrorCount(), errorsBefore) << "The earlier launch logged an error";
+        // That process ends without running destructors, and this one reports the errors that were not taken.
+        std::destroy_at(&log);
     });
 }
 

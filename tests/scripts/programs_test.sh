@@ -22,6 +22,10 @@ refuses "line 2 (fly): there is no command" "${drive[@]}" <<<$'wait 1\nfly'
 refuses "there is no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$scratch" "${game[@]}"
 refuses "OpenGL ES 3.0" env SDL_VIDEODRIVER=dummy "${game[@]}"
 
+# A program moved away from its assets.
+mkdir "$scratch/bin" && cp "$bin/orbfall-drive" "$scratch/bin"
+refuses "share/orbfall" "$scratch/bin/orbfall-drive" --scene InputCheck <<<"shot $scratch/shot.png"
+
 # An error in the log fails a run whose commands all succeeded.
 mkdir -p "$scratch/blocked/prefs.json.tmp"
 refuses "Cannot write" "${drive[@]}" --data-dir "$scratch/blocked" <<<'tap Count'

@@ -35,7 +35,8 @@ TEST_F(NetworkTest, RequestsReachTheServerAndAnswersComeBack) {
     EXPECT_TRUE(got.Succeeded());
     EXPECT_EQ(got.body, "{\"lives\": 5}");
 
-    const HttpResponse posted = Exchange({.url = server.Url("/consent"), .method = HttpMethod::Post, .body = "{\"a\": \"é\"}"});
+    const HttpResponse posted =
+        Exchange({.url = server.Url("/consent"), .method = HttpMethod::Post, .body = "{\"a\": \"é\"}"});
     EXPECT_EQ(posted.status, 500);
     EXPECT_EQ(posted.body, "broken");
 
@@ -82,7 +83,8 @@ TEST_F(NetworkTest, OnlyWebAndStoreAddressesAreOpened) {
     for (const char* url : {"", "file:///etc/passwd", "--help", "/bin/sh", "https://a.example/ x", "http://a\nb"}) {
         EXPECT_FALSE(Device::OpenUrl(url)) << url;
     }
-    const std::vector<std::string> allowed{"https://a.example/privacy?x=1&y=2", "http://a.example", "market://details?id=a"};
+    const std::vector<std::string> allowed{"https://a.example/privacy?x=1&y=2", "http://a.example",
+                                           "market://details?id=a"};
     for (const std::string& url : allowed) Device::OpenUrl(url);
     EXPECT_EQ(opened, allowed);
 }

@@ -65,7 +65,8 @@ TEST_F(StorageTest, WhatTheBackgroundAndQuitHooksStoreReachesTheDisk) {
 TEST_F(StorageTest, ADamagedStoreIsSetAsideAndTheLastGoodCopyUsed) {
     Launch([](TestEngine&) { Preferences::SetInt("coins", 120); });
     const std::string good = Stored();
-    for (const std::string damage : {"", "{\"coins\": 1", "\x01\xfe", "[1]", "{\"coins\": {}}", "{\"coins\": 4294967296}"}) {
+    for (const std::string damage :
+         {"", "{\"coins\": 1", "\x01\xfe", "[1]", "{\"coins\": {}}", "{\"coins\": 4294967296}"}) {
         SCOPED_TRACE(damage);
         WriteFileAtomically(store, damage);
         Launch([](TestEngine& test) {
