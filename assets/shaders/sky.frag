@@ -36,8 +36,8 @@ void main() {
     float spread = dot(offSun, offSun);
     vec3 offDisc = vDirection - uSunOnPicture;
     float radii = dot(offDisc, offDisc) * uSunShape.x;
-    float glow = uSunShape.y * (0.55 / (1.0 + spread * 55.0) + 0.6 / (1.0 + radii * 0.3));
-    color = mix(color, uSun.rgb, min(glow, 1.0));
+    color += (1.0 - color) * uSun.rgb * min(uSunShape.y * 0.7 / (1.0 + spread * 70.0), 1.0);
+    color = mix(color, uSun.rgb, min(uSunShape.y * 1.3 / (1.0 + radii * 0.8), 1.0));
     color = mix(color, uSun.rgb * 0.4 + 0.65, clamp((1.0 - radii) * 3.5, 0.0, 1.0));
 
     // The cloud map is the sky projected from the zenith. Red is sunlit cloud; alpha is any cloud.

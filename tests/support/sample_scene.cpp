@@ -19,7 +19,7 @@ constexpr float kTrackLength = 220;
 constexpr float kPieceLength = 20;
 constexpr float kHalfWidth = 2.1f;
 constexpr float kBallRadius = 0.6f;
-constexpr Color kGold = Color::Hex(0xffc21a);
+constexpr Color kGold = Color::Hex(0xffd426);
 
 Vector3 TrackPoint(float z) {
     return {std::sin(z * 0.085f) * (1.5f + z * 0.055f), std::sin(z * 0.06f - 1) * 1.6f - z * 0.03f, z};
@@ -51,9 +51,9 @@ Color PlanksAt(Vector2 uv) {
     const float across = uv.y * kPlanks - plank;
     const float wave = std::sin(uv.x * 2 * kPi + plank * 2.1f) + 0.3f * std::sin(uv.x * 6 * kPi + plank);
     const float grain = std::sin(across * 34 + wave * 2.4f) * std::sin(across * 11 + plank);
-    const Color wood = Lerp(Color::Hex(0xf7c886), Color::Hex(0xdf9650), plank * 3 % kPlanks * 0.2f + grain * 0.14f);
+    const Color wood = Lerp(Color::Hex(0xe9b273), Color::Hex(0xcf8648), plank * 3 % kPlanks * 0.2f + grain * 0.14f);
     const float seam = 1 - glm::smoothstep(0.015f, 0.05f, std::min(across, 1 - across));
-    return Lerp(wood, Color::Hex(0xa66a3a), seam * 0.8f);
+    return Lerp(wood, Color::Hex(0x8f552c), seam * 0.8f);
 }
 
 /// Coloured panels that swirl from pole to pole, with white seams.
@@ -83,9 +83,13 @@ void AddTrack(SceneObject& root) {
 }
 
 void AddCoins(SceneObject& root) {
-    const Profile profile{{0, 0.045f},     {0.22f, 0.045f}, {0.27f, 0.08f},   {0.35f, 0.07f},
-                          {0.35f, -0.07f}, {0.27f, -0.08f}, {0.22f, -0.045f}, {0, -0.045f}};
-    const MeshPtr mesh = MeshBuilder().At(kZero, Euler(90, 0, 0)).AddLathe(profile, 16).Build();
+    const MeshPtr mesh = MeshBuilder()
+                             .At(kZero, Euler(90, 0, 0))
+                             .AddLathe({{0.27f, 0.07f}, {0.36f, 0.06f}, {0.36f, -0.06f}, {0.27f, -0.07f}}, 16)
+                             .Colored({1, 0.85f, 0.2f})
+                             .AddLathe({{0, 0.05f}, {0.17f, 0.04f}, {0.27f, 0.07f}}, 16)
+                             .AddLathe({{0.27f, -0.07f}, {0.17f, -0.04f}, {0, -0.05f}}, 16)
+                             .Build();
     const MaterialPtr gold =
         MakeMaterial({.color = kGold, .gloss = 0.8f, .metallic = 0.7f, .emission = Color::Hex(0x241200)});
     for (int i = 0; i < 60; ++i) {

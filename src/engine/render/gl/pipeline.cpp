@@ -196,6 +196,8 @@ void Pipeline::DrawOverlays(Vector2 size) {
 void Pipeline::DropWhatIsUnused() {
     buffers_.remove_if([](PooledBuffer& pooled) { return !std::exchange(pooled.used, false); });
     meshes_.DropUnusedMeshes();
+    // Mesa's holds six megabytes, and comes back when it is needed.
+    glReleaseShaderCompiler();
 }
 
 }  // namespace orb::gl
