@@ -100,3 +100,10 @@ void SdlWindow::ResizeOffscreen(PixelSize size) {
 }
 
 }  // namespace orb
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the GL driver loaded to the end, or the leak checker could not tell its allocations from ours.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif

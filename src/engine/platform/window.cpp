@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -18,6 +19,7 @@ void Open(SdlWindow::Kind kind, const std::string& title) {
     // Made here and not at start-up, so that at exit it closes before the GL driver tears itself down.
     static SdlWindow only(kind, title, Screen::SurfaceSize());
     window = &only;
+    std::atexit([] { window = nullptr; });
 }
 
 /// Carries the desktop's events to the engine, and the game's wishes to the desktop.

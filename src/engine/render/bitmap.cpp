@@ -51,6 +51,7 @@ std::string WithGradientsInPercent(std::string document) {
 
 Bitmap RasteriseSvg(std::string_view source, int width, int height, const std::string& failure) {
     const std::string document = WithGradientsInPercent(std::string(source));
+    if (document.find("<svg") == std::string_view::npos) throw std::runtime_error(failure + ": it is no SVG");
     SDL_RWops* stream = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
     SDL_Surface* surface = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
     if (stream) SDL_RWclose(stream);

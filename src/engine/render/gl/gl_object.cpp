@@ -2,10 +2,13 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/platform/window.h"
+
 namespace orb::gl {
 
 Object::~Object() {
-    if (!Exists()) return;
+    // A static owner may outlive the context, which took its objects with it.
+    if (!Exists() || !Window::HasContext()) return;
     switch (kind_) {
         case Kind::Buffer: glDeleteBuffers(1, &name_); break;
         case Kind::Framebuffer: glDeleteFramebuffers(1, &name_); break;
