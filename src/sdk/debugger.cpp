@@ -1,0 +1,25 @@
+#include "sdk/debugger.h"
+
+#include "sdk/kavo_setting.h"
+
+namespace orb {
+namespace {
+
+ELogLevel LevelInForce() {
+    const KavoSetting* settings = KavoSetting::IsExist() ? KavoSetting::Instance() : nullptr;
+    return settings ? settings->logLevel : ELogLevel::Info;
+}
+
+LogLevel ToLogLevel(ELogLevel level) {
+    if (level == ELogLevel::Error) return LogLevel::Error;
+    return level == ELogLevel::Warning ? LogLevel::Warning : LogLevel::Info;
+}
+
+}  // namespace
+
+void Debugger::Write(ELogLevel level, std::string_view message, std::string_view tag) {
+    if (LevelInForce() < level) return;
+    Log::Write(ToLogLevel(level), tag.empty() ? std::string(message) : fmt::format("[{}] {}", tag, message));
+}
+
+}  // namespace orb
