@@ -1,6 +1,7 @@
 #include "app/content.h"
 
 #include "app/input_check_scene.h"
+#include "content/courses/practice_course.h"
 #include "engine/scene/scene.h"
 
 namespace orb {
@@ -8,6 +9,7 @@ namespace orb {
 void RegisterContent() {
     // For developers, through --scene.
     Scene::Register("InputCheck", BuildInputCheckScene);
+    Scene::Register("Practice", BuildPracticeScene);
 }
 
 }  // namespace orb

@@ -2,6 +2,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigid_body.h"
 #include "foundation/sound/audio.h"
+#include "foundation/sound/rolling_sound.h"
 #include "play/ball/ball_behaviour.h"
 #include "play/ball/ball_rolv.h"
 #include "play/camera/orbit_camera.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr float kLoudnessPerEnergy = 0.005f;
 constexpr float kSoftestJolt = 0.01f;
-constexpr float kLoudestRollSpeed = 20;
-constexpr float kHighestRollSpeed = 10;
 
 auto IsOn(LayerBits layers) {
     return [layers](const Ref<Collider>& other) { return other && layers.Has(other->Object().Layer()); };
@@ -68,13 +67,13 @@ void BallBehaviour::SetRollSound(bool grounded) {
     // Riding a moving floor is quiet.
     const RigidBody* carrier = onFloor ? (*floor)->AttachedBody() : nullptr;
     const Vector3 rolling = velocity - (carrier ? carrier->Velocity() : kZero);
-    soundRollVolume = Clamp01(LengthSquared(rolling) / Square(kLoudestRollSpeed));
-    soundRollPitch = Lerp(0.8f, 1.0f, Clamp01(length(velocity) / kHighestRollSpeed));
+    soundRollVolume = rolling_sound::VolumeAt(length(rolling));
+    soundRollPitch = rolling_sound::PitchAt(length(velocity));
 }
 
 void BallBehaviour::EaseRollSound() {
-    Audio::SetRollingSoundValues(Lerp(Audio::rollingSoundVolume(), soundRollVolume, Clamp01(10 * Time::Delta())),
-                                 Lerp(Audio::rollingSoundPitch(), soundRollPitch, Clamp01(Time::Delta())));
+    Audio::SetRollingSoundValues(rolling_sound::EaseVolume(Audio::rollingSoundVolume(), soundRollVolume, Time::Delta()),
+                                 rolling_sound::EasePitch(Audio::rollingSoundPitch(), soundRollPitch, Time::Delta()));
 }
 
 }  // namespace orb

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/scene/scene_object.h"
+
+namespace orb {
+
+class CheckpointInstant;
+class LevelEnd;
+
+// What courses of every kind share. Each is built on an object that stands on the middle of the road and looks
+// along it; `width` is the road's.
+
+/// An arch that turns green when it is passed. The object becomes its trigger, and so is lifted to where the ball
+/// comes back.
+CheckpointInstant& BuildCheckpointGate(SceneObject& object, float width);
+
+/// A chequered pad to come to rest on, with the finish gate just before it. The pad is only paint: it needs a floor.
+LevelEnd& BuildFinish(SceneObject& object, float width);
+
+/// Two squares by two, dark and white.
+MaterialPtr ChequeredMaterial();
+
+}  // namespace orb
