@@ -1,6 +1,7 @@
 #include "app/content.h"
 
 #include "app/input_check_scene.h"
+#include "content/courses/course_scene.h"
 #include "content/courses/practice_course.h"
 #include "engine/scene/scene.h"
 
@@ -9,7 +10,7 @@ namespace orb {
 void RegisterContent() {
     // For developers, through --scene.
     Scene::Register("InputCheck", BuildInputCheckScene);
-    Scene::Register("Practice", BuildPracticeScene);
+    Scene::Register("Practice", [] { BuildCourseScene(PracticeCourse()); });
 }
 
 }  // namespace orb

@@ -24,6 +24,7 @@ struct Command {
 
 std::vector<Command> TimeCommands();
 std::vector<Command> InputCommands();
+std::vector<Command> PlayCommands();
 std::vector<Command> ReportCommands();
 std::vector<Command> BenchCommands();
 std::vector<Command> MonkeyCommands();

@@ -1,10 +1,8 @@
 #include "content/courses/practice_course.h"
 
 #include "content/courses/racing_line.h"
-#include "content/stage/audio_template.h"
 #include "content/stage/course_fittings.h"
 #include "content/stage/play_rig.h"
-#include "engine/assets/assets.h"
 #include "engine/assets/mesh_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -12,7 +10,6 @@
 #include "play/course/check_point_on_contact.h"
 #include "play/course/checkpoint_instant.h"
 #include "play/layers.h"
-#include "play/run/game.h"
 
 namespace orb {
 namespace {
@@ -135,18 +132,6 @@ void BuildPracticeCourse(SceneObject& root) {
 
 Template PracticeCourse() {
     return {"Practice", BuildPracticeCourse};
-}
-
-void BuildPracticeScene() {
-    AudioTemplate().Instantiate();
-    Game& game = BuildPlayRig(kPortraitFieldOfView).game;
-    Assets::RegisterValue("Practice", PracticeCourse());
-    Game::LoadLevel("Practice", 0);
-
-    Game::GameStateChangedEvent.Subscribe(&game, [&game] {
-        if (Game::gameState == GameState::LevelReady) game.CallAfter(0, [] { Game::Respawn(false, 0); });
-    });
-    Game::GameFinishEvent.Subscribe(&game, [] { Game::Respawn(true, 3); });
 }
 
 }  // namespace orb

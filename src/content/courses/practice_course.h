@@ -8,7 +8,4 @@ namespace orb {
 /// rails and both kinds of checkpoint. It is built without the course tools, so it shows the play core alone.
 Template PracticeCourse();
 
-/// The scene "Practice", in which a developer rolls it.
-void BuildPracticeScene();
-
 }  // namespace orb

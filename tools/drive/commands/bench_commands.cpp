@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include "drive/autopilot/autopilot.h"
 #include "drive/command.h"
 #include "engine/render/graphics.h"
 
@@ -55,7 +56,11 @@ Step Bench(Arguments& arguments) {
         // Making the context and compiling shaders belongs to the launch, not to a frame.
         Graphics::DrawFrame();
         Measurements measured;
-        for (int i = 0; i < frames; ++i) MeasureFrame(driver, measured);
+        Autopilot autopilot(driver);
+        for (int i = 0; i < frames; ++i) {
+ autopilot.Steer();
+ MeasureFrame(driver, measured);
+}
         answers << Report(measured) << '\n';
     };
 }

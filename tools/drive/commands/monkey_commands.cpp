@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "drive/autopilot/autopilot.h"
 #include "drive/command.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -43,6 +44,11 @@ void Leave(Driver& driver, Random& random) {
     driver.Foreground();
 }
 
+/// Often cut short, so that the other moves also strike in the middle of a level.
+void Autoplay(Driver& driver, Random& random) {
+    if (Autopilot::CanSteer()) Autopilot(driver).RunToFinish(random.Chance(0.5f) ? 90 : random.Range(1.0f, 10.0f));
+}
+
 struct Move {
     std::string_view name;
     int weight;
@@ -55,13 +61,14 @@ constexpr Move kMoves[] = {
     {"drag", 4, Drag},
     {"back", 2, [](Driver& driver, Random&) { driver.Back(); }},
     {"wait", 4, [](Driver& driver, Random& random) { driver.Wait(random.Range(0.1f, 3.0f)); }},
+    {"autoplay", 2, Autoplay},
     {"background", 1, Leave},
     {"clock", 1, [](Driver& driver, Random& random) { driver.MoveClock(random.Range(-12.0f, 48.0f)); }},
 };
 
 /// Whether a player has anything to do now.
 bool CanAct(const Driver& driver) {
-    return !driver.Controls().empty();
+    return !driver.Controls().empty() || Autopilot::CanSteer();
 }
 
 /// Plays at random, with a stream of its own so that one seed always gives the same moves.

@@ -4,15 +4,26 @@
 
 #include "drive/command.h"
 #include "engine/scene/scene.h"
+#include "play/ball/ball_behaviour.h"
+#include "play/run/game.h"
 
 namespace orb::drive {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
+Json DescribeBall() {
+    const BallBehaviour* ball = BallBehaviour::GetInstance();
+    if (!ball) return nullptr;
+    const Vector3 position = ball->Object().Position();
+    return {position.x, position.y, position.z};
+}
+
 Json DescribeState(const Driver& driver) {
     return {
         {"scene", Scene::Name()},
+        {"game", ToString(Game::gameState)},
+        {"ball", DescribeBall()},
         {"controls", driver.Controls()},
         {"texts", driver.Texts()},
         {"objects", Scene::Objects(Search::All).size()},

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "courses/course_run.h"
+
+namespace orb::courses {
+
+/// Plays a course and prints one line of JSON about it; each fall is logged with its place. True when it was finished.
+bool Prove(const std::string& course, const RunOptions& options);
+
+/// Draws a course from above.
+void ShootOverhead(const std::string& course, const std::string& png, RunOptions options);
+/// Draws what the player sees at those times of the autopilot's run, side by side.
+void ShootRun(const std::string& course, const std::string& png, const std::vector<double>& seconds, const RunOptions& options);
+
+}  // namespace orb::courses

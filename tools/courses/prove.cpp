@@ -1,0 +1,44 @@
+#include <nlohmann/json.hpp>
+
+#include "courses/commands.h"
+#include "engine/core/log.h"
+#include "play/ball/ball_behaviour.h"
+#include "play/run/game.h"
+
+namespace orb::courses {
+namespace {
+
+double Rounded(double value) {
+    return std::round(value * 100) / 100;
+}
+
+/// For whoever has to mend the course.
+std::string Place(const Vector3& position) {
+    const RacingLine& line = *Ref(Scene::Find<RacingLine>());
+    const Vector3 local = line.Object().InverseTransformPoint(position);
+    return fmt::format("{:.0f} of {:.0f} along the line, at ({:.1f}, {:.1f}, {:.1f})", line.Nearest(position, 0, line.Length()), line.Length(), local.x, local.y, local.z);
+}
+
+}  // namespace
+
+bool Prove(const std::string& course, const RunOptions& options) {
+    CourseRun run(course, options);
+    const SceneObject& ball = BallBehaviour::GetInstance()->Object();
+    Vector3 lastLiftOff;
+    BallBehaviour::BallLiftOffEvent.Subscribe(&run.autopilot, [&] { lastLiftOff = ball.Position(); });
+    BallBehaviour::BallWillDieEvent.Subscribe(&run.autopilot, [&] { Log::Warning("{}: fell {}", course, Place(lastLiftOff)); });
+
+    const double start = run.driver.Elapsed();
+    const bool finished = run.autopilot.RunToFinish();
+    if (!finished) Log::Warning("{}: gave up {}", course, Place(ball.Position()));
+
+    const nlohmann::ordered_json report{{"course", course},
+                                        {"finished", finished},
+                                        {"seconds", Rounded(run.driver.Elapsed() - start)},
+                                        {"falls", run.autopilot.Falls()},
+                                        {"load_ms", Rounded(run.loadMilliseconds)}};
+    fmt::print("{}\n", report.dump());
+    return finished;
+}
+
+}  // namespace orb::courses
