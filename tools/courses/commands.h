@@ -10,6 +10,7 @@ bool Prove(const std::string& course, const RunOptions& options);
 /// Draws a course from above.
 void ShootOverhead(const std::string& course, const std::string& png, RunOptions options);
 /// Draws what the player sees at those times of the autopilot's run, side by side.
-void ShootRun(const std::string& course, const std::string& png, const std::vector<double>& seconds, const RunOptions& options);
+void ShootRun(const std::string& course, const std::string& png, const std::vector<double>& seconds,
+              const RunOptions& options);
 
 }  // namespace orb::courses

@@ -18,7 +18,9 @@ struct Request {
 };
 
 void AddRunOptions(CLI::App& command, Request& request) {
-    command.add_flag_callback("--sloppy", [&request] { request.run.skill = drive::Skill::Sloppy(); }, "Play like a person: 150 ms late and 10 % off");
+    command.add_flag_callback(
+        "--sloppy", [&request] { request.run.skill = drive::Skill::Sloppy(); },
+        "Play like a person: 150 ms late and 10 % off");
     command.add_option("--seed", request.run.seed, "Where randomness starts");
     command.add_option("--fps", request.run.fps, "Frames to a simulated second")->check(CLI::Range(10, 1000));
     command.add_option("--jobs", request.jobs, "Courses at a time")->check(CLI::PositiveNumber);
@@ -35,7 +37,8 @@ std::vector<Job> ProveJobs(const Request& request) {
 Job ShotJob(const Request& request) {
     return [&request] {
         const std::string& course = request.courses.front();
-        request.times.empty() ? ShootOverhead(course, request.png, request.run) : ShootRun(course, request.png, request.times, request.run);
+        request.times.empty() ? ShootOverhead(course, request.png, request.run)
+                              : ShootRun(course, request.png, request.times, request.run);
         return true;
     };
 }
@@ -60,12 +63,14 @@ int main(int argc, char** argv) {
     AddRunOptions(prove, request);
 
     CLI::App& shot = *parser.add_subcommand("shot", "Draw a course from above");
-    shot.add_option_function<std::string>("FILE", [&](const std::string& file) { request.courses = {file}; })->required();
+    shot.add_option_function<std::string>("FILE", [&](const std::string& file) { request.courses = {file}; })
+        ->required();
     shot.add_option("PNG", request.png)->required();
     shot.add_option("--at", request.times, "Draw the player's view at these seconds of a run instead")->delimiter(',');
     AddRunOptions(shot, request);
 
     CLI11_PARSE(parser, argc, argv);
     LogOnlyTrouble();
-    return RunJobs(prove ? ProveJobs(request) : std::vector{ShotJob(request)}, request.jobs) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return RunJobs(prove ? ProveJobs(request) : std::vector{ShotJob(request)}, request.jobs) ? EXIT_SUCCESS
+                                                                                             : EXIT_FAILURE;
 }

@@ -16,7 +16,8 @@ double Rounded(double value) {
 std::string Place(const Vector3& position) {
     const RacingLine& line = *Ref(Scene::Find<RacingLine>());
     const Vector3 local = line.Object().InverseTransformPoint(position);
-    return fmt::format("{:.0f} of {:.0f} along the line, at ({:.1f}, {:.1f}, {:.1f})", line.Nearest(position, 0, line.Length()), line.Length(), local.x, local.y, local.z);
+    return fmt::format("{:.0f} of {:.0f} along the line, at ({:.1f}, {:.1f}, {:.1f})",
+                       line.Nearest(position, 0, line.Length()), line.Length(), local.x, local.y, local.z);
 }
 
 }  // namespace
@@ -26,7 +27,8 @@ bool Prove(const std::string& course, const RunOptions& options) {
     const SceneObject& ball = BallBehaviour::GetInstance()->Object();
     Vector3 lastLiftOff;
     BallBehaviour::BallLiftOffEvent.Subscribe(&run.autopilot, [&] { lastLiftOff = ball.Position(); });
-    BallBehaviour::BallWillDieEvent.Subscribe(&run.autopilot, [&] { Log::Warning("{}: fell {}", course, Place(lastLiftOff)); });
+    BallBehaviour::BallWillDieEvent.Subscribe(&run.autopilot,
+                                              [&] { Log::Warning("{}: fell {}", course, Place(lastLiftOff)); });
 
     const double start = run.driver.Elapsed();
     const bool finished = run.autopilot.RunToFinish();

@@ -42,7 +42,8 @@ void ShootOverhead(const std::string& course, const std::string& png, RunOptions
     run.driver.Shot(png);
 }
 
-void ShootRun(const std::string& course, const std::string& png, const std::vector<double>& seconds, const RunOptions& options) {
+void ShootRun(const std::string& course, const std::string& png, const std::vector<double>& seconds,
+              const RunOptions& options) {
     CourseRun run(course, options);
     const double start = run.driver.Elapsed();
     Bitmap strip(Screen::Width() * static_cast<int>(seconds.size()), Screen::Height());

@@ -13,7 +13,8 @@ namespace {
 
 std::vector<Command> AllCommands() {
     std::vector<Command> all;
-    for (const auto family : {TimeCommands, InputCommands, PlayCommands, ReportCommands, BenchCommands, MonkeyCommands}) {
+    for (const auto family :
+         {TimeCommands, InputCommands, PlayCommands, ReportCommands, BenchCommands, MonkeyCommands}) {
         std::ranges::copy(family(), std::back_inserter(all));
     }
     return all;

@@ -2,7 +2,9 @@
 #include "foundation/events/event_controller.h"
 #include "play/run/game.h"
 #include "play/run/game_time_keeper.h"
+#include "play/run/milestones.h"
 #include "play/run/run_shell.h"
+#include "sdk/tracker/tracker_manager.h"
 
 namespace orb {
 namespace {
@@ -32,12 +34,15 @@ void Game::OnGameFinish(SceneObject& /*levelEnd*/) {
     if (!shell) return;
     shell->HidePlayPanel();
     pendingWin = CallAfter(kWinDelay, &Game::WIN);
+    LogFinishMilestones(shell->Record(), shell->GetUsage());
 }
 
 void Game::WIN() {
     RunShell& shell = *Ref<RunShell>(RunShell::Current());
     RunRecord& player = shell.Record();
     shell.LogEvent("WinLevel_" + std::to_string(player.level));
+    TrackerManager::SetUserProperties(
+        USER_PROPERTIES{USER_PROPERTIES_TYPE::unlock_level, std::to_string(player.level)});
 
     if (shell.Flags().Racemap) {
         ++player.levelrace;

@@ -42,7 +42,8 @@ Autopilot::Autopilot(Driver& driver, Skill skill)
 
 bool Autopilot::CanSteer() {
     const bool isCovered = UiInput::IsOverUi(Screen::Size() / 2.0f);
-    return Game::touchActive() && Game::ballActive() && Time::Scale() > 0 && Game::gameState != GameState::Finished && !isCovered;
+    return Game::touchActive() && Game::ballActive() && Time::Scale() > 0 && Game::gameState != GameState::Finished &&
+           !isCovered;
 }
 
 bool Autopilot::RunToFinish(double limitSeconds) {
@@ -105,7 +106,8 @@ Vector2 Autopilot::StrokeFor(const BallBehaviour& ball, const Vector3& push) con
     constexpr float kProbe = 8;
     const Vector3 right = ball.getDirectionForTouchOffset({kProbe, 0, 0});
     const Vector3 up = ball.getDirectionForTouchOffset({0, kProbe, 0});
-    const Vector2 way = Normalized(glm::inverse(glm::mat2(right.x, right.z, up.x, up.z)) * Vector2(push.x, push.z) * length(right));
+    const Vector2 way =
+        Normalized(glm::inverse(glm::mat2(right.x, right.z, up.x, up.z)) * Vector2(push.x, push.z) * length(right));
 
     float pixels = length(push) * Time::Delta() / PushPerPixel(ball);
     if (length(ball.velocity) < 0.2f && length(push) > 2) pixels = std::max(pixels, kFirmStroke);

@@ -1,5 +1,7 @@
 #include "drive/autopilot/hand.h"
 
+#include <utility>
+
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
 #include "engine/ui/input/pointer.h"

@@ -71,9 +71,12 @@ Vector3 Navigator::Follow(const Sighting& ball, float lag) const {
 
     const float offCourse = dot(line_->PositionAt(along_) - ball.position, right);
     const float pace = dot(velocity, forward);
-    const float drift = dot(velocity - Project(velocity, Horizontal(line_->PositionAt(along_ + 1) - line_->PositionAt(along_ - 1))), right);
-    const float sideways = (std::clamp(offCourse * kReturnRate, -4.0f, 4.0f) - drift) * kUrgency + Square(pace) * CurvatureAt(*line_, along);
-    const float onwards = std::min((speed * length(Horizontal(Normalized(chord))) - pace) * kUrgency, kSpeedingUp) + pace * kRollingDrag;
+    const float drift = dot(
+        velocity - Project(velocity, Horizontal(line_->PositionAt(along_ + 1) - line_->PositionAt(along_ - 1))), right);
+    const float sideways = (std::clamp(offCourse * kReturnRate, -4.0f, 4.0f) - drift) * kUrgency +
+                           Square(pace) * CurvatureAt(*line_, along);
+    const float onwards =
+        std::min((speed * length(Horizontal(Normalized(chord))) - pace) * kUrgency, kSpeedingUp) + pace * kRollingDrag;
     return right * sideways + forward * (ball.onGround ? onwards : 0);
 }
 

@@ -58,9 +58,9 @@ Step Bench(Arguments& arguments) {
         Measurements measured;
         Autopilot autopilot(driver);
         for (int i = 0; i < frames; ++i) {
- autopilot.Steer();
- MeasureFrame(driver, measured);
-}
+            autopilot.Steer();
+            MeasureFrame(driver, measured);
+        }
         answers << Report(measured) << '\n';
     };
 }

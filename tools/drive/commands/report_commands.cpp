@@ -21,12 +21,9 @@ Json DescribeBall() {
 
 Json DescribeState(const Driver& driver) {
     return {
-        {"scene", Scene::Name()},
-        {"game", ToString(Game::gameState)},
-        {"ball", DescribeBall()},
-        {"controls", driver.Controls()},
-        {"texts", driver.Texts()},
-        {"objects", Scene::Objects(Search::All).size()},
+        {"scene", Scene::Name()},  {"game", ToString(Game::gameState)},
+        {"ball", DescribeBall()},  {"controls", driver.Controls()},
+        {"texts", driver.Texts()}, {"objects", Scene::Objects(Search::All).size()},
     };
 }
 
