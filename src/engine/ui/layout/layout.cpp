@@ -1,5 +1,7 @@
 #include "engine/ui/layout/layout.h"
 
+#include <limits>
+
 #include "engine/ui/ui_system.h"
 
 namespace orb {
@@ -9,6 +11,16 @@ void FillGaps(LayoutSize& size, const LayoutSize& from) {
     if (!size.min) size.min = from.min;
     if (!size.preferred) size.preferred = from.preferred;
     if (!size.flexible) size.flexible = from.flexible;
+}
+
+/// The width that the rects above an object, less their padding, leave to it.
+float RoomFor(const SceneObject& object) {
+    const SceneObject* parent = object.Parent();
+    const auto* transform = parent ? parent->Get<RectTransform>() : nullptr;
+    if (!transform) return std::numeric_limits<float>::max();
+    const auto* fitter = parent->GetEnabled<ContentFitter>();
+    const auto* group = parent->GetEnabled<LayoutGroup>();
+    return (fitter && fitter->fitWidth ? RoomFor(*parent) : transform->Size().x) - (group ? group->padding.Total().x : 0);
 }
 
 }  // namespace
@@ -42,7 +54,9 @@ void UpdateLayouts() {
 }
 
 void ContentFitter::Arrange(UiAxis axis) {
-    if (axis == kHorizontal ? fitWidth : fitHeight) Transform().SetSize(axis, DemandOf(Transform(), axis).preferred);
+    if (!(axis == kHorizontal ? fitWidth : fitHeight)) return;
+    const float wanted = DemandOf(Transform(), axis).preferred;
+    Transform().SetSize(axis, axis == kHorizontal && staysInside ? std::min(wanted, RoomFor(Object())) : wanted);
 }
 
 std::vector<RectTransform*> LayoutGroup::Items() const {

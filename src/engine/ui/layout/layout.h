@@ -44,6 +44,8 @@ class ContentFitter final : public LayoutController {
 public:
     bool fitWidth = false;
     bool fitHeight = false;
+    /// Grows no wider than the inside of the nearest rect above that has a width of its own, so that a text wraps.
+    bool staysInside = false;
 
     void Arrange(UiAxis axis) override;
 };
