@@ -3,12 +3,14 @@
 #include "app/input_check_scene.h"
 #include "content/courses/course_scene.h"
 #include "content/courses/practice_course.h"
+#include "content/kit/gallery/gallery.h"
 #include "engine/scene/scene.h"
 
 namespace orb {
 
 void RegisterContent() {
     // For developers, through --scene.
+    Scene::Register("Gallery", kit::BuildGalleryScene);
     Scene::Register("InputCheck", BuildInputCheckScene);
     Scene::Register("Practice", [] { BuildCourseScene(PracticeCourse()); });
 }

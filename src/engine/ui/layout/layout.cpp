@@ -20,7 +20,8 @@ float RoomFor(const SceneObject& object) {
     if (!transform) return std::numeric_limits<float>::max();
     const auto* fitter = parent->GetEnabled<ContentFitter>();
     const auto* group = parent->GetEnabled<LayoutGroup>();
-    return (fitter && fitter->fitWidth ? RoomFor(*parent) : transform->Size().x) - (group ? group->padding.Total().x : 0);
+    return (fitter && fitter->fitWidth ? RoomFor(*parent) : transform->Size().x) -
+           (group ? group->padding.Total().x : 0);
 }
 
 }  // namespace

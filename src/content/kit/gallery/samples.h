@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/kit/node.h"
+
+/// Whole screens for the gallery. Each starts inactive, and any of its buttons closes it.
+namespace orb::kit {
+
+Node RewardSample(Node canvas);
+Node SettingsSample(Node canvas);
+Node DailySample(Node canvas);
+Node ShopSample(Node canvas);
+
+}  // namespace orb::kit
