@@ -112,9 +112,9 @@ TextButtonView MenuButton(Node parent, std::string text, const Sprite& sprite, c
     const Node base = Box(parent, NameFrom(text)).Size(190, kTileHeight);
     Tappable(base);
     const Node face = Face(base, kTileHeight);
-    Picture(face, skin::Panel(tone)).Fill({10, 10, 26, 4});
-    const auto icon = Icon(face, sprite, 152).CenteredOn(Center, {0, 24});
-    return {{base}, Caption(face, std::move(text), type::kSmall.Sized(38)).Across(Bottom, 48, {.bottom = 12}), icon};
+    Picture(face, skin::Panel(tone)).Fill({2, 2, 22, 0});
+    const auto icon = Icon(face, sprite, 138).CenteredOn(Center, {0, 30});
+    return {{base}, Caption(face, std::move(text), type::kSmall.Sized(38)).Across(Bottom, 48, {.bottom = 20}), icon};
 }
 
 ButtonView Tappable(Node node) {

@@ -28,6 +28,7 @@ TextButtonView AddTab(Node row, TabBar& bar, const Tab& tab) {
     const int index = static_cast<int>(bar.lights.size());
     const auto button = TextButton(row, tab.text, tone::kNight);
     if (tab.icon) button.WithIcon(tab.icon);
+    SetType(*button.label, type::kHeading.Sized(56));
     button.Add<LayoutElement>().width = {.preferred = 0};
     const auto light = Picture(button, skin::Button(tone::kGold)).Named("Light").Fill();
     light.Object().SetSiblingIndex(0);

@@ -8,7 +8,7 @@ namespace orb::kit {
 namespace {
 
 constexpr float kCounterHeight = 84;
-constexpr float kCounterIconRoom = 88;
+constexpr float kCounterIconRoom = 92;
 constexpr float kCellHeight = 320;
 constexpr Padding kCellBody{.bottom = 8};  ///< A panel without its shadow.
 
@@ -17,7 +17,7 @@ Node CornerMark(Node face, std::string name, const Sprite& sprite) {
 }
 
 Node ClaimedMark(Node face) {
-    const auto veil = Plate(face, color::kGlass).Named("Claimed").Fill(kCellBody).Hidden();
+    const auto veil = Plate(face, kWhite.WithAlpha(0.5f)).Named("Claimed").Fill(kCellBody).Hidden();
     veil->borderScale = radius::kPanel / radius::kPlate;
     Icon(veil, icon::kTick, 150).At({0, 20});
     return veil;
@@ -39,7 +39,7 @@ AmountView Counter(Node parent, std::string name, const Sprite& sprite, std::str
 }
 
 IconButtonView PlusButton(const AmountView& counter, std::string name) {
-    counter.label.Fill({kCounterIconRoom, kCounterIconRoom - 8, 0, 4});
+    counter.label.Fill({kCounterIconRoom, kCounterIconRoom - 2, 0, 4});
     const Node face = *counter.label.Object().Parent();
     return IconButton(face, std::move(name), icon::kPlus, tone::kGreen).Size(88, 94).CenteredOn(Right, {-34, -3});
 }
@@ -50,7 +50,7 @@ BarView ProgressBar(Node parent, float amount, const Tone& tone) {
     const Node face = Face(groove, kHeight, Padding::All(7));
     const auto fill = Picture(face, skin::Bar(tone)).Named("Fill").Fill();
     fill->fillAmount = amount;
-    return {{groove}, fill, Caption(face, "", type::kSmall.Sized(38)).Fill({.bottom = 4})};
+    return {{groove}, fill, Caption(face, "", type::kSmall.Sized(38)).Fill({.bottom = 2})};
 }
 
 CellView ItemCell(Node parent, std::string name, const Sprite& sprite, std::string text, const Tone& tone) {

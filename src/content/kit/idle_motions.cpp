@@ -1,6 +1,7 @@
 #include "content/kit/idle_motions.h"
 
 #include "engine/scene/time.h"
+#include "engine/ui/layout/layout.h"
 
 namespace orb::kit {
 namespace {
@@ -28,6 +29,8 @@ float WiggleAngle(double seconds) {
 void IdleMotion::OnFirstFrame() {
     RectTransform& rect = Transform();
     const Vector2 middle = PointOf(Alignment::Center);
+    if (rect.Pivot() == middle) return;
+    UpdateLayouts();  // A label does not know its size before.
     const Vector2 position = rect.AnchoredPosition() + (middle - rect.Pivot()) * rect.SizeDelta();
     rect.SetPivot(middle).SetAnchoredPosition(position);
 }

@@ -90,7 +90,7 @@ Sprite Ribbon(const Tone& tone) {
                             svg.Paint(tone.base, tone.dark)));
         svg.Add(fmt::format(R"(<path d="M66 128H116V162Z" {}/></g>)", svg.Paint(tone.ink)));
     }
-    const RoundBox band{60, 0, 200, 138, 24};
+    const RoundBox band{60, 2, 200, 136, 24};
     const RoundBox face = band.Inset(kOutline).Shortened(10);
     svg.Fill(band, tone.ink).Fill(band.Inset(kOutline), tone.dark).Fill(face, tone.light, tone.base);
     AddSheen(svg, face, 8);
@@ -114,7 +114,7 @@ Sprite Bar(const Tone& tone) {
 Sprite Switch(bool on) {
     SvgDrawing svg(220, 112);
     const Tone& tone = on ? tone::kGreen : tone::kQuiet;
-    const RoundBox knob{on ? 114.0f : 0, 0, 106, 106, 53};
+    const RoundBox knob{on ? 114.0f : 2, 2, 104, 104, 52};
     AddGroove(svg, {4, 10, 212, 92, 46}, tone);
     svg.Fill(knob.Lowered(6), kShadow).Fill(knob, tone.ink).Fill(knob.Inset(kOutline), tone::kCream.dark);
     svg.Fill(knob.Inset(kOutline).Shortened(9), kWhite, tone::kCream.base);

@@ -22,7 +22,11 @@ class SvgDrawing {
 public:
     SvgDrawing(float width, float height) : size(width, height) {}
 
-    RoundBox Bounds(float radius) const { return {0, 0, size.x, size.y, radius}; }
+    /// All of it but a clear rim, without which the edges of a turned sprite would be jagged.
+    RoundBox Bounds(float radius) const {
+        constexpr float kRim = 2;
+        return RoundBox{0, 0, size.x, size.y, radius}.Inset(kRim);
+    }
 
     SvgDrawing& Fill(const RoundBox& box, const Color& color) { return AddBox(box, Paint(color)); }
     SvgDrawing& Fill(const RoundBox& box, const Color& top, const Color& bottom);

@@ -41,8 +41,8 @@ inline constexpr Color kMuted = Color::Hex(0x8a6fa8);
 inline constexpr Color kGold = Color::Hex(0xffdf3d);
 inline constexpr Color kGood = Color::Hex(0x9cf546);
 inline constexpr Color kBad = Color::Hex(0xff6a6a);
-inline constexpr Color kDim = Color::Hex(0x150d3d, 0.78f);      ///< Behind a popup.
-inline constexpr Color kGlass = Color::Hex(0x1b1458, 0.55f);    ///< A plate over the world or a backdrop.
+inline constexpr Color kDim = Color::Hex(0x150a4d, 0.84f);      ///< Behind a popup.
+inline constexpr Color kGlass = Color::Hex(0x241680, 0.74f);    ///< A plate over the world or a backdrop.
 inline constexpr Color kRecess = Color::Hex(0xd9a566, 0.3f);    ///< A plate on paper.
 inline constexpr Color kSunlight = Color::Hex(0xffd23d, 0.9f);  ///< Rays and glows.
 

@@ -56,12 +56,12 @@ void AddButtons(Node sheet) {
 }
 
 void AddDisplays(Node sheet) {
-    const Node counters = Row(sheet, space::kMargin);
+    const Node counters = Row(sheet, 56);
     PlusButton(Counter(counters, "Coins", icon::kCoin, "12450").Width(340), "Plus");
     Counter(counters, "Lives", icon::kLife, "5").Width(220);
     Counter(counters, "Keys", icon::kKey, "2/3").Width(240);
     const Node bars = Row(sheet);
-    ProgressBar(bars, 0.6f).label->text = "6 / 10";
+    ProgressBar(bars, 0.6f).Width(600).label->text = "6 / 10";
     Tag(bars, "NEW").Turned(8);
     Spinner(bars, 100);
     const Node cells = Grid(sheet, 4, {216, 247}, 20);

@@ -2,7 +2,7 @@
 
 #include "content/kit/node.h"
 
-/// Whole screens for the gallery. Each starts inactive, and any of its buttons closes it.
+/// Whole screens for the gallery. Each starts inactive, and can close itself.
 namespace orb::kit {
 
 Node RewardSample(Node canvas);
