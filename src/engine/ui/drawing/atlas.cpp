@@ -95,12 +95,16 @@ const AtlasEntry& Atlas::Find(const Glyph& glyph, float size, float spread) {
 }
 
 void Atlas::Tidy() {
-    if (isFresh_) {
-        pageLimit_ = std::max<size_t>(pages_.size(), 1);
+    if (freshFrames_ > 0) {
+        --freshFrames_;
         lonePixelLimit_ = lonePixels_ + kSpareLonePixels;
+    } else if (lonePixels_ > lonePixelLimit_) {
+        StartAfresh();
     }
-    isFresh_ = pages_.size() > pageLimit_ || lonePixels_ > lonePixelLimit_;
-    if (!isFresh_) return;
+}
+
+void Atlas::StartAfresh() {
+    freshFrames_ = 2;  // What is left of this one, and a whole one.
     entries_.clear();
     pages_.clear();
     lonePixels_ = 0;
@@ -110,14 +114,16 @@ TextureRegion Atlas::Store(const Bitmap& picture) {
     const glm::ivec2 size(picture.Width(), picture.Height());
     if (size.x * size.y > kLargestShared || std::max(size.x, size.y) + 2 > kPageSide) return StoreAlone(picture);
 
-    for (size_t i = 0;; ++i) {
-        if (i == pages_.size())
-            pages_.push_back({std::make_shared<Texture>(kPageSide, kPageSide), ShelfPacker(kPageSide)});
-        const auto corner = pages_[i].packer.Take(size + 2);
+    for (Page& page : pages_) {
+        const auto corner = page.packer.Take(size + 2);
         if (!corner) continue;
-        pages_[i].texture->SetPixels(corner->x, corner->y, WithMargin(picture));
-        return {pages_[i].texture, {Vector2(*corner + 1) / float{kPageSide}, Vector2(size) / float{kPageSide}}};
+        page.texture->SetPixels(corner->x, corner->y, WithMargin(picture));
+        return {page.texture, {Vector2(*corner + 1) / float{kPageSide}, Vector2(size) / float{kPageSide}}};
     }
+    // At once, or the rest of this frame would switch between the old page and the new at every other picture.
+    if (!pages_.empty() && freshFrames_ == 0) StartAfresh();
+    pages_.push_back({std::make_shared<Texture>(kPageSide, kPageSide), ShelfPacker(kPageSide)});
+    return Store(picture);
 }
 
 TextureRegion Atlas::StoreAlone(const Bitmap& picture) {
