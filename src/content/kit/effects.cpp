@@ -87,10 +87,10 @@ void ToastBanner::OnFrame() {
 }
 
 Part<ToastBanner> Toast(Node parent) {
-    const auto banner = Picture(parent, skin::Panel(tone::kNight)).Named("Toast").At({0, 320});
-    AsRow(banner, 0, {space::kWide, space::kWide, 34, 52});
+    const Node banner = Row(parent).Named("Toast").Padded(Padding::Symmetric(space::kMargin, 0)).At({0, 320});
+    const Node panel = AsRow(Picture(banner, skin::Panel(tone::kNight)), 0, {space::kWide, space::kWide, 34, 52});
     banner.Add<CanvasGroup>().alpha = 0;
-    banner.Add<ToastBanner>().label = Label(banner, "");
+    banner.Add<ToastBanner>().label = Label(panel, "");
     return Part<ToastBanner>(banner);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kFadeSeconds = 0.14f;
 constexpr float kPopSeconds = 0.32f;
-constexpr float kPopStartScale = 0.75f;
+constexpr float kPopStartScale = 0.8f;      ///< From further down it would overshoot enough to be rasterised twice.
 constexpr Vector2 kCardClearance{90, 220};  ///< For the ribbon and the cross, which stick out, and some air.
 constexpr float kHeaderHeight = 190;
 

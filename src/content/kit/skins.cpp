@@ -69,13 +69,13 @@ Sprite Round(const Tone& tone) {
 }
 
 Sprite Panel(const Tone& tone) {
-    SvgDrawing svg(112, 280);
+    SvgDrawing svg(112, 164);
     AddBlock(svg, tone, radius::kPanel, 10);
     return svg.Sliced({50, 50, 50, 66});
 }
 
 Sprite Card(const Tone& frame) {
-    SvgDrawing svg(180, 520);
+    SvgDrawing svg(180, 240);
     const RoundBox paper = AddBlock(svg, frame, radius::kCard, 16).Inset(20);
     svg.Fill(paper.Inset(-4), frame.dark).Fill(paper, tone::kCream.dark);
     svg.Fill(paper.Lowered(10).Shortened(10), tone::kCream.light, tone::kCream.base);
