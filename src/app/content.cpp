@@ -4,6 +4,7 @@
 #include "content/courses/course_scene.h"
 #include "content/courses/practice_course.h"
 #include "content/kit/gallery/gallery.h"
+#include "content/meta/collections/collections_scene.h"
 #include "engine/scene/scene.h"
 
 namespace orb {
@@ -11,6 +12,7 @@ namespace orb {
 void RegisterContent() {
     // For developers, through --scene.
     Scene::Register("Gallery", kit::BuildGalleryScene);
+    Scene::Register("Collections", collections::BuildCollectionsScene);
     Scene::Register("InputCheck", BuildInputCheckScene);
     Scene::Register("Practice", [] { BuildCourseScene(PracticeCourse()); });
 }

@@ -61,19 +61,27 @@ public:
         line_.FlyTo(position_ + kUp * kBallRadius);
     }
 
+    /// They start wide apart on the road before them, and so lead the ball in.
     void Rails(float length) {
         constexpr float kRadius = 0.16f;
-        constexpr float kOffset = 0.42f;
+        constexpr float kOffset = 0.45f;
+        constexpr float kFunnel = 8;
         // So that the ball rides at the height that it has on the road.
         const float height = kBallRadius - std::sqrt(Square(kBallRadius + kRadius) - Square(kOffset));
-        Advance(length, 0, 0);
-        SceneObject& middle = Mark("Rails", length / 2).SetLayer(layer::kPipe);
-        const MeshPtr mesh = MeshBuilder().AddCapsule(kRadius, length + 1).Build();
+        SceneObject& rails = Mark("Rails", 0).SetLayer(layer::kPipe);
+        const auto addRail = [&](const Vector3& from, const Vector3& to) {
+            const float span = distance(from, to) + 2 * kRadius;
+            SceneObject& rail =
+                rails.AddChild("Rail", (from + to) / 2.0f).SetLocalRotation(FromToRotation(kUp, to - from));
+            rail.Add<MeshRenderer>(MeshBuilder().AddCapsule(kRadius, span).Build(), trim_);
+            rail.Add<CapsuleCollider>(kRadius, span);
+        };
         for (const float x : {-kOffset, kOffset}) {
-            SceneObject& rail = middle.AddChild("Rail", {x, height, 0}).SetLocalRotation(Euler(90, 0, 0));
-            rail.Add<MeshRenderer>(mesh, trim_);
-            rail.Add<CapsuleCollider>(kRadius, length + 1);
+            addRail({3 * x, height, -kFunnel}, {x, height, 0});
+            addRail({x, height, 0}, {x, height, length + 1});
         }
+        position_ += rails.LocalRotation() * kForward * length;
+        line_.LineTo(position_ + kUp * kBallRadius, 9);
     }
 
 private:
@@ -122,7 +130,7 @@ void BuildPracticeCourse(SceneObject& root) {
     AddContactCheckpoint(paver.Mark("Landing", 12), 2);
 
     paver.Ice(16);
-    paver.Road(10);
+    paver.Road(16);
     paver.Rails(14);
     paver.Road(16);
     BuildFinish(paver.Mark("Level Finish", 3), kWidth);
