@@ -36,8 +36,12 @@ float ImpactEmitter::VelocityChange() const {
     return rigidbody ? distance(rigidbody->Velocity(), prevVelocity) : 0;
 }
 
+float ImpactEmitter::SpinChange() const {
+    return rigidbody ? distance(rigidbody->AngularVelocity(), prevAngularVelocity) : 0;
+}
+
 bool ImpactEmitter::SpinJumped() const {
-    return rigidbody && distance(rigidbody->AngularVelocity(), prevAngularVelocity) > kSpinJump;
+    return SpinChange() > kSpinJump;
 }
 
 void ImpactEmitter::RememberVelocities() {

@@ -26,6 +26,7 @@ protected:
 
     // Since the last `RememberVelocities`, which belongs at the end of each step. Without a body nothing changes.
     float VelocityChange() const;
+    float SpinChange() const;
     bool SpinJumped() const;
     void RememberVelocities();
 

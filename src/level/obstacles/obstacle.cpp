@@ -1,0 +1,25 @@
+#include "level/obstacles/obstacle.h"
+
+namespace orb {
+namespace {
+
+constexpr float kVolumePerVelocity = 0.02f;
+constexpr float kVolumePerSpin = 0.5f;
+
+}  // namespace
+
+void Obstacle::OnFirstFrame() {
+    sound = soundHit;
+    SetUp();
+}
+
+void Obstacle::OnContactBegin(const Collision&) {
+    PlayHit(kVolumePerVelocity * VelocityChange());
+}
+
+void Obstacle::OnStep() {
+    if (angularVelocitySound && SpinJumped()) PlayHit(kVolumePerSpin * SpinChange());
+    RememberVelocities();
+}
+
+}  // namespace orb
