@@ -1,6 +1,9 @@
 #include "play/course/level_controller.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
 #include "foundation/events/event_manager.h"
 
 namespace orb {
@@ -29,7 +32,21 @@ void LevelController::OnFirstFrame() {
 Routine LevelController::StartRoutine() {
     co_await EndOfFrame{};
     SetInPlace();
+    if (!optimized) Optimize();
+    for (const auto& collider : merged.allColliders) {
+        if (collider) collider->SetEnabled(true);
+    }
     SetReady();
+}
+
+void LevelController::Optimize() {
+    if (SceneObject* leftover = Scene::Find("CameraFly")) leftover->DestroyNow();
+    CacheObjectCount();
+    const SystemClock stopwatch;
+    merged = MergeLevel(Object());
+    optimized = true;
+    Log::Info("OPTIMIZED '{}' in {:.5f}", Object().name, stopwatch.Elapsed());
+    CallAfter(0.1, &LevelController::PrintObjectCount);
 }
 
 float LevelController::GetLength() const {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/scene/scene_object.h"
+#include "play/course/level_merge.h"
 
 namespace orb {
-
-class Collider;
 
 /// An event about one level, which is named by its root. Several levels can exist at once.
 class LevelEvent : public Event<SceneObject&> {
@@ -41,9 +39,14 @@ public:
     static SceneObject* GetStartObject(const SceneObject* level);
     static SceneObject* GetFinishObject(const SceneObject* level);
 
-    /// At the end of this frame, puts the level in place and makes it ready.
+    bool optimized = false;  ///< The merge pass has run.
+    MergedLevel merged;
+
+    /// At the end of this frame, puts the level in place, merges it if that is still to do, and makes it ready.
     void StartLevel() { Component::StartRoutine(StartRoutine()); }
     void SetInPlace() { FireLevelInPlace(Object()); }
+    /// Runs the merge pass, which leaves the colliders of `merged` switched off.
+    void Optimize();
     void SetReady() { FireLevelReady(Object()); }
 
     /// From start to finish as the crow flies; -1 without both markers.
