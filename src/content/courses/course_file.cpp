@@ -1,8 +1,12 @@
 #include "content/courses/course_file.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "content/courses/arena/arena_level.h"
+#include "content/courses/practice_course.h"
 #include "engine/assets/asset_files.h"
 #include "engine/platform/files.h"
 
@@ -155,15 +159,6 @@ void CourseFields::Within(std::string_view field, const Visitor& visit) {
     if (const Json* object = Take(field, true)) Visit(*object, fmt::format("{}: {}", place_, field), visit);
 }
 
-}  // namespace orb
-#include "content/courses/course_file.h"
-
-#include <filesystem>
-
-#include "content/courses/practice_course.h"
-
-namespace orb {
-
 bool IsArenaCourse(std::string_view file) {
     const std::filesystem::path path(file);
     return (path.parent_path().filename() / path.filename()).string().find("arena") != std::string::npos;
@@ -171,6 +166,7 @@ bool IsArenaCourse(std::string_view file) {
 
 Template CourseTemplate(const std::string& file) {
     if (std::filesystem::path(file).filename() == "practice") return PracticeCourse();
+    if (IsArenaCourse(file)) return ArenaLevelTemplate(file);
     throw std::invalid_argument(file + " is no course");
 }
 

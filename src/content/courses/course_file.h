@@ -9,7 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/math.h"
+#include "engine/scene/template.h"
 
 namespace orb {
 
@@ -80,12 +80,6 @@ private:
     std::string place_;
     std::vector<std::string> asked_;
 };
-
-}  // namespace orb
-
-#include "engine/scene/template.h"
-
-namespace orb {
 
 /// An arena level has "arena" in its name or in that of its folder; any other course file is a ready-made map.
 bool IsArenaCourse(std::string_view file);

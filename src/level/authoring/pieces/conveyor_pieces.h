@@ -6,7 +6,7 @@
 namespace orb {
 
 struct ConveyorSettings {
-    float speed = 1;         ///< Along the piece's z axis.
+    float speed = 1;          ///< Along the piece's z axis.
     bool haveEndBump = true;  ///< A lip at the end that the belt runs to.
 };
 

@@ -23,7 +23,7 @@ void MobilePath::LayOutPath(RemoteControl& handle) {
 }
 
 void MobilePath::CopyPath(RemoteControl& handle, const RemoteControl& source) {
-    const MobilePath& path = source.controller->Require<MobilePath>();
+    const auto& path = dynamic_cast<const MobilePath&>(source.controller->Require<ControllerGeneric>());
     const std::pair<RemoteControl*, const RemoteControl*> twins[] = {
         {&StartHandle(), &path.StartHandle()}, {&handle, &source}, {&FinishHandle(), &path.FinishHandle()}};
     for (const auto& [copy, original] : twins) copy->SetPosition(original->Object().Position());

@@ -1,0 +1,192 @@
+#include "content/courses/arena/piece_templates.h"
+#include "content/stage/course_fittings.h"
+#include "engine/assets/mesh_builder.h"
+#include "engine/assets/primitives.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "level/spawners/bullet_ball.h"
+#include "level/spawners/rolling_ball.h"
+#include "play/course/check_point_on_contact.h"
+#include "play/course/checkpoint_instant.h"
+#include "play/course/collision_sound_emitter.h"
+#include "play/course/level_end.h"
+#include "play/course/level_finish_activator.h"
+#include "play/layers.h"
+#include "play/run/markers.h"
+
+namespace orb::arena {
+namespace {
+
+constexpr float kPaintLift = 0.012f;
+
+/// Keeps the ball from a finish that is not open yet.
+class FinishBar final : public Component {
+public:
+    Ref<SceneObject> bar;
+
+    void OnFrame() override { bar->SetActive(!Object().Require<LevelEnd>().isActive); }
+};
+
+MeshPtr PaintedRing(float inner, float outer) {
+    return MeshBuilder().AddLathe({{inner, kPaintLift}, {outer, kPaintLift}}, 40).Build();
+}
+
+/// A barrel that is open towards z, and the collar round its mouth.
+MeshPtr BarrelMesh() {
+    static const MeshPtr mesh = MeshBuilder()
+                                    .At(kZero, Euler(90, 0, 0))
+                                    .AddLathe({{0, -0.6f}, {0.55f, -0.6f}, {0.55f, 0.6f}}, 16)
+                                    .AddLathe({{0.7f, 0.6f}, {0.76f, -0.6f}, {0.55f, -1}, {0, -1.15f}}, 16)
+                                    .InSubmesh(1)
+                                    .At({0, 0, 0.6f}, Euler(90, 0, 0))
+                                    .AddTorus(0.66f, 0.14f, 16, 6)
+                                    .Build();
+    return mesh;
+}
+
+SceneObject& AddBarrel(Component& piece, const ArenaLook& look) {
+    return AddPart(piece, "Barrel", BarrelMesh(), {look.moverTrim, look.hazard});
+}
+
+RigidBody& BuildHeavyBall(SceneObject& ball, const MaterialPtr& material) {
+    static const MeshPtr mesh = MeshBuilder().AddSphere(0.5f, 16).Build();
+    ball.SetLayer(layer::kObstacle).Add<MeshRenderer>(mesh, material);
+    ball.Add<SphereCollider>();
+    auto& body = ball.Add<RigidBody>();
+    body.mass = 12;
+    return body;
+}
+
+Template BulletTemplate(const ArenaLook& look) {
+    return {"Bullet", [material = look.hazard](SceneObject& bullet) {
+                BuildHeavyBall(bullet.SetLocalScale(Vector3(0.9f)), material).useGravity = false;
+                bullet.Add<BulletBall>().soundCollision = SoundClip::Load("hit_object");
+            }};
+}
+
+Template BoulderTemplate(const ArenaLook& look) {
+    return {"Boulder", [material = look.hazardStripes](SceneObject& boulder) {
+                BuildHeavyBall(boulder, material);
+                boulder.Require<MeshRenderer>().castShadows = false;
+                boulder.Add<RollingBall>();
+                boulder.Add<CollisionSoundEmitter>().sound = SoundClip::Load("hit_object");
+            }};
+}
+
+MeshPtr IsletMesh() {
+    static const MeshPtr mesh = [] {
+        MeshBuilder builder;
+        builder.At(kZero, {}, {1.5f, 1, 2}).AddLathe({{0, 0.5f}, {0.9f, 0.5f}, {1, 0.1f}}, 9);
+        builder.InSubmesh(1).AddLathe({{1, 0.1f}, {0.7f, -0.9f}, {0, -2.2f}}, 9);
+        builder.At({0.2f, 0.9f, 0.3f}).AddCylinder(0.14f, 0.9f, 6).InSubmesh(0);
+        builder.At({0.2f, 2, 0.3f}).AddCone(0.9f, 1.6f, 8).At({0.2f, 2.8f, 0.3f}).AddCone(0.65f, 1.3f, 8);
+        return builder.Build();
+    }();
+    return mesh;
+}
+
+}  // namespace
+
+ControllerBulletBallSpawner& PieceTemplates::Turret() const {
+    auto& turret = NewPiece<ControllerBulletBallSpawner>("Turret");
+    turret.bulletBall = BulletTemplate(look);
+    AddBarrel(turret, look);
+    return turret;
+}
+
+ControllerBulletBallSpawner2& PieceTemplates::Cannon() const {
+    auto& cannon = NewPiece<ControllerBulletBallSpawner2>("Cannon");
+    cannon.bulletBall = BulletTemplate(look);
+    cannon.spawner = cannon.Object().AddChild("spawner");
+    cannon.receiver = cannon.Object().AddChild("receiver");
+    cannon.startPortal = AddBarrel(cannon, look);
+    cannon.endPortal = AddBarrel(cannon, look).SetLocalRotation(Euler(0, 180, 0));
+    cannon.endPortal->SetParent(cannon.receiver.Get(), Keep::LocalPose);
+    return cannon;
+}
+
+ControllerRollingBallSpawner& PieceTemplates::BoulderSpawner() const {
+    auto& spawner = NewPiece<ControllerRollingBallSpawner>("Boulder Spawner");
+    spawner.rollingBall = BoulderTemplate(look);
+    spawner.ballDummy = AddPart(spawner, "dummy", Primitives::Sphere(), {look.hazardStripes});
+    AddBarrel(spawner, look);
+    return spawner;
+}
+
+ControllerLevelStart& PieceTemplates::Start() const {
+    auto& start = NewPiece<ControllerLevelStart>("Level Start");
+    start.Object().Add<LevelStart>();
+    AddPart(start, "Pad", PaintedRing(1.15f, 1.4f), {look.trim});
+    return start;
+}
+
+ControllerBallSpawnPoint& PieceTemplates::BallSpawnPoint() const {
+    auto& point = NewPiece<ControllerBallSpawnPoint>("Ball Spawn Point");
+    AddPart(point, "Mark", PaintedRing(0.75f, 0.85f), {look.trim});
+    return point;
+}
+
+ControllerLevelEnd& PieceTemplates::Finish(float width, bool barred) const {
+    auto& finish = NewPiece<ControllerLevelEnd>("Level Finish", layer::kObstacle);
+    BuildFinish(finish.Object(), width);
+    if (barred) {
+        const Vector3 size(width + 0.6f, 1.1f, 0.3f);
+        SceneObject& bar = AddSolidPart(finish, "Bar", MeshBuilder().AddBox(size).Build(), {look.gold});
+        bar.SetLocalPosition(finish.Object().FindChild("Gate")->LocalPosition() + Vector3(0, size.y / 2, -size.z));
+        finish.Object().Add<FinishBar>().bar = bar;
+    }
+    return finish;
+}
+
+ControllerLevelFinishActivator& PieceTemplates::Button() const {
+    static const MeshPtr cap =
+        MeshBuilder().At(kZero, Euler(90, 0, 0)).AddLathe({{0, 0.07f}, {0.42f, 0.06f}, {0.5f, 0}}).Build();
+
+    auto& button = NewPiece<ControllerLevelFinishActivator>("Button");
+    AddPart(button, "Collar", PaintedRing(0.6f, 0.95f), {look.moverTrim});
+    button.buttonBody = AddPart(button, "cap", cap, {look.gold}).SetLocalRotation(Euler(-90, 0, 0));
+    button.buttonBody->SetLocalScale({1.4f, 1.4f, 3.5f});
+    SceneObject& trigger = button.Object().AddChild("trigger");
+    trigger.Add<SphereCollider>(0.9f).SetTrigger(true);
+    button.activator = trigger.Add<LevelFinishActivator>();
+    button.activator->buttonBody = button.buttonBody;
+    button.activator->materialDeactivated = look.gold;
+    button.activator->materialActivated = look.green;
+    return button;
+}
+
+ControllerCheckpointInstant& PieceTemplates::Checkpoint(float width) const {
+    auto& piece = NewPiece<ControllerCheckpointInstant>("CP");
+    CheckpointInstant& gate = BuildCheckpointGate(piece.Object().AddChild("gate"), width);
+    piece.checkpointTrigger = gate;
+    piece.checkpointBoby = gate.mesh->Object();
+    piece.checkpointParticles = gate.par2;
+    piece.checkpointDummyBall = gate.spawnPointObject;
+    return piece;
+}
+
+ControllerCheckPoint& PieceTemplates::ContactCheckpoint() const {
+    auto& piece = NewPiece<ControllerCheckPoint>("CP");
+    piece.triggerBox = piece.Object().AddChild("box");
+    piece.triggerBox->Add<BoxCollider>().SetTrigger(true);
+    piece.triggerBox->Add<CheckPointOnContact>();
+    piece.controllerSpawnTemplate = {"Spawn Marker", [](SceneObject& root) { root.Add<ControllerCheckPointSpawn>(); }};
+    return piece;
+}
+
+ControllerCameraView& PieceTemplates::CameraZone() const {
+    auto& zone = NewPiece<ControllerCameraView>("Camera Zone");
+    zone.cube = zone.Object().AddChild("box");
+    zone.cube->Add<BoxCollider>().SetTrigger(true);
+    return zone;
+}
+
+ControllerFixedSize& PieceTemplates::Islet() const {
+    auto& islet = NewPiece<ControllerFixedSize>("Islet");
+    AddPart(islet, "Rock", IsletMesh(), {look.trim, look.underside});
+    return islet;
+}
+
+}  // namespace orb::arena

@@ -1,0 +1,182 @@
+#include "content/courses/arena/segments.h"
+#include "content/stage/play_rig.h"
+#include "level/authoring/bumpy_surface.h"
+
+namespace orb::arena {
+namespace {
+
+constexpr float kThickness = ControllerGeneric::floorHeight;
+constexpr float kWallThickness = 0.3f;
+constexpr float kWallHeight = 0.7f;
+
+constexpr float kRailDiameter = 0.5f;
+constexpr float kRailOffset = 0.44f;
+
+/// A wall along the road, or across it, that stands beside the floor and is flush with its underside.
+void PutWall(Track& track, const Vector2& middle, const Vector2& size) {
+    track.PutBox(track.pieces.Wall(), {middle.x, (kWallHeight - kThickness) / 2, middle.y},
+                 {size.x, kWallHeight + kThickness, size.y});
+}
+
+void PutSideWall(Track& track, float side, float length) {
+    PutWall(track, {side * (track.width + kWallThickness) / 2, length / 2}, {kWallThickness, length});
+}
+
+void PutSideWalls(Track& track, CourseFields& fields, float length) {
+    enum { kNone, kLeft, kRightSide };
+    const int walls = fields.Choice("walls", {"none", "left", "right", "both"}, kNone);
+    if (walls & kLeft) PutSideWall(track, -1, length);
+    if (walls & kRightSide) PutSideWall(track, 1, length);
+}
+
+/// A stepped block under a floor, which gives it weight.
+void PutKeel(Track& track, float at) {
+    constexpr float kStep = 0.9f;
+    for (const int step : {0, 1}) {
+        const float size = track.width * (0.72f - 0.34f * step);
+        track.PutBox(track.pieces.Decoration(), {0, -kThickness - kStep * step, at}, {size, kStep, size});
+    }
+}
+
+void ReadSurface(Track& track, CourseFields& fields) {
+    if (fields.Flag("ice")) track.surface = Surface::Ice;
+}
+
+void LayCorner(Track& track, CourseFields& fields, int direction) {
+    ReadSurface(track, fields);
+    const float size = track.width;
+    const float edge = Trim::Share(size);
+    track.LayFloor(size, {.left = direction > 0 ? edge : 0, .right = direction > 0 ? 0 : edge, .front = edge});
+    PutKeel(track, size / 2);
+    if (fields.Flag("walls")) {
+        PutSideWall(track, -direction, size);
+        PutWall(track, {-direction * kWallThickness / 2, size + kWallThickness / 2},
+                {size + kWallThickness, kWallThickness});
+    }
+    for (float angle = 15; angle <= 90; angle += 15) {
+        track.LineTo(Vector3(direction * (1 - std::cos(Radians(angle))), 0, std::sin(Radians(angle))) * (size / 2));
+    }
+    track.Turn(direction);
+}
+
+/// A level or a sloping pipe, the size of its handle, and how it fits when the road is on its top.
+struct PipeRun {
+    ControllerGeneric& piece;
+    Vector3 size;
+    Fit fit;
+};
+
+PipeRun NewPipe(Track& track, float diameter, float length, float rise) {
+    const Vector3 size(diameter, diameter + std::abs(rise), length);
+    if (rise == 0) return {track.pieces.Pipe(), size, {}};
+    ControllerPipeSlope& slope = track.pieces.PipeSlope();
+    PresetsFor<PresetsPipeSlope>(slope).lockLenght = false;
+    return {slope, size, rise > 0 ? Fit{rise, 0} : Fit{0, -rise, 180}};
+}
+
+}  // namespace
+
+float ReadSide(CourseFields& fields) {
+    return fields.Choice("side", {"left", "right"}, 0) == 0 ? -1 : 1;
+}
+
+float ReadRise(CourseFields& fields, float least) {
+    const float rise = fields.Number("rise", kOffsets, 0);
+    if (rise != 0 && std::abs(rise) < least) fields.Refuse("rise", "is less than the piece is thick");
+    return rise;
+}
+
+void LaySloped(Track& track, RemoteControl& handle, float length, float rise) {
+    track.Lay(handle, {track.width, std::abs(rise) + kThickness, length}, rise > 0 ? Fit{rise, 0} : Fit{0, -rise, 180});
+}
+
+void LayStart(Track& track, CourseFields& fields) {
+    const float length = fields.Number("length", {6, kLengths.max}, 10);
+    const Vector3 spot(0, 0, 3);
+    Trim trim = Trim::Along(track.width);
+    trim.back = Trim::Share(length);
+    track.LayFloor(length, trim);
+    track.Put(track.pieces.Start(), spot);
+    track.Put(track.pieces.BallSpawnPoint(), spot);
+    PutKeel(track, spot.z);
+    PutSideWalls(track, fields, length);
+    track.LineTo(spot);
+}
+
+void LayFinish(Track& track, CourseFields&) {
+    constexpr float kLength = 10;
+    const Vector3 spot(0, 0, 7);
+    Trim trim = Trim::Along(track.width);
+    trim.front = Trim::Share(kLength);
+    track.LayFloor(kLength, trim);
+    track.Put(track.pieces.Finish(track.width, track.hasButtons), spot);
+    PutKeel(track, spot.z);
+    track.LineTo(spot);
+}
+
+void LayCheckpoint(Track& track, CourseFields& fields) {
+    const float length = fields.Number("length", {4, kLengths.max}, 8);
+    track.LayFloor(length);
+    track.Put(track.pieces.Checkpoint(track.width), {0, 0, 2});
+    PutKeel(track, length / 2);
+    PutSideWalls(track, fields, length);
+}
+
+void LayFloor(Track& track, CourseFields& fields) {
+    ReadSurface(track, fields);
+    const float length = fields.Number("length", kLengths);
+    ControllerFloor& floor = track.LayFloor(length);
+    PutSideWalls(track, fields, length);
+    if (!fields.Has("bumps")) return;
+
+    BumpySurface& bumps = track.pieces.AddBumps(floor);
+    bumps.bumpDistace = 1.4f;
+    bumps.bumpHeight = fields.Number("bumps", {0.03f, 0.2f}) - bumps.bumpSize / 2;
+}
+
+void LayLeft(Track& track, CourseFields& fields) {
+    LayCorner(track, fields, -1);
+}
+
+void LayRight(Track& track, CourseFields& fields) {
+    LayCorner(track, fields, 1);
+}
+
+void LaySlope(Track& track, CourseFields& fields) {
+    ReadSurface(track, fields);
+    const float rise = ReadRise(fields, kThickness);
+    if (rise == 0) fields.Refuse("rise", "is needed, and cannot be 0");
+    ControllerFloorSlope& slope = track.pieces.FloorSlope(track.width, track.surface);
+    PresetsFor<PresetsFloorSlope>(slope).lockLenght = false;
+    LaySloped(track, *slope.remoteControl, fields.Number("length", kLengths), rise);
+}
+
+void LayRails(Track& track, CourseFields& fields) {
+    // The rails begin flush with the road, so that no round end can throw the ball off, and it settles between them.
+    const float reach = kBallRadius + kRailDiameter / 2;
+    const float sink = reach - std::sqrt(Square(reach) - Square(kRailOffset));
+    const float length = fields.Number("length", kLengths);
+    const float rise = ReadRise(fields, kRailDiameter);
+
+    PipeRun left = NewPipe(track, kRailDiameter, length, rise);
+    left.fit.entryDepth += track.isOnRails ? sink : 0;
+    left.fit.exitDepth += sink;
+    track.Skip({-kRailOffset, 0, 0});
+    track.Lay(left.piece.SetupRemoteControl(), left.size, left.fit);
+    track.Skip({kRailOffset, 0, 0});
+
+    const Vector3 middle(kRailOffset, track.End().y + left.fit.exitDepth - left.size.y / 2, length / 2);
+    track.PutBox(NewPipe(track, kRailDiameter, length, rise).piece, middle, left.size, Euler(0, left.fit.yaw, 0));
+    track.isOnRails = true;
+}
+
+void LayPipe(Track& track, CourseFields& fields) {
+    const float diameter = fields.Number("diameter", {1, 6}, 3);
+    const float length = fields.Number("length", {diameter, kLengths.max});
+    const PipeRun pipe = NewPipe(track, diameter, length, ReadRise(fields, diameter));
+    track.Lay(pipe.piece.SetupRemoteControl(), pipe.size, pipe.fit);
+    // A ball that is off the crown is lower, and must not meet the edge of what comes next.
+    track.Skip(kDown * 0.15f);
+}
+
+}  // namespace orb::arena

@@ -1,0 +1,100 @@
+#include "content/courses/arena/track.h"
+
+#include "content/stage/play_rig.h"
+
+namespace orb::arena {
+namespace {
+
+constexpr float kSettingOff = 8;  ///< The acceleration of a ball that leaves a hold.
+constexpr float kLateness[] = {0, 0.2f, 0.4f, 0.6f};
+constexpr float kLookStep = 0.4f;
+
+float TimeToRoll(float distance, float topSpeed) {
+    const float runUp = std::min(distance, Square(topSpeed) / (2 * kSettingOff));
+    return std::sqrt(2 * runUp / kSettingOff) + (distance - runUp) / topSpeed;
+}
+
+}  // namespace
+
+void Track::BeginSegment(const Vector3& offset, float newWidth, float newSpeed) {
+    Skip(offset);
+    origin_ = EndInLevel();
+    facing_ = Facing();
+    // Through the middle of what the two roads share.
+    const float left = std::max(-newWidth / 2, -offset.x - width / 2);
+    const float right = std::min(newWidth / 2, -offset.x + width / 2);
+    if (last_) LineTo({(left + right) / 2, -offset.y, 0});
+    width = newWidth;
+    speed = newSpeed;
+}
+
+Vector3 Track::EndInLevel() const {
+    if (!last_) return kZero;
+    const Bounds box = last_->GetPlacementBounds();
+    const float ahead = heading_ % 2 == 0 ? box.Extents().z : box.Extents().x;
+    return box.center + Facing() * (pending_ + Vector3(0, box.Extents().y, ahead));
+}
+
+Vector3 Track::End() const {
+    return Inverse(facing_) * (EndInLevel() - origin_);
+}
+
+void Track::Lay(RemoteControl& handle, const Vector3& size, const Fit& fit) {
+    handle.Object().SetLocalScale(size).SetRotation(Euler(0, 90.0f * heading_ + fit.yaw, 0));
+    if (last_) {
+        using enum BoxAlignment;
+        Alignment onward{Center, RightIn, RightOut, pending_.x, pending_.y + fit.entryDepth, pending_.z};
+        for (int turn = 0; turn < heading_; ++turn) onward.RotateAlignment({0, 90, 0});
+        handle.PlaceAgainst(*last_, onward);
+    } else {
+        handle.SetPosition({0, fit.entryDepth - size.y / 2, size.z / 2});
+    }
+    last_ = handle;
+    pending_ = {0, -fit.exitDepth, 0};
+    isOnRails = false;
+}
+
+ControllerFloor& Track::LayFloor(float length, const Trim& trim) {
+    ControllerFloor& floor = pieces.Floor(trim, surface);
+    Lay(floor.SetupRemoteControl(), {width, ControllerGeneric::floorHeight, length}, Fit::Slab());
+    return floor;
+}
+
+RemoteControl& Track::Put(ControllerGeneric& piece, const Vector3& place, const Quaternion& rotation) {
+    using enum BoxAlignment;
+    RemoteControl& handle = piece.SetupRemoteControl();
+    const Vector3 offset = origin_ + facing_ * place - last_->Object().Position();
+    handle.Object().SetRotation(facing_ * rotation);
+    handle.PlaceAgainst(*last_, {Center, Center, Center, offset.x, offset.y, offset.z});
+    return handle;
+}
+
+void Track::PutBox(ControllerGeneric& piece, const Vector3& place, const Vector3& size, const Quaternion& rotation) {
+    Put(piece, place, rotation).Object().SetLocalScale(size);
+}
+
+Vector3 Track::BallAt(const Vector3& place) const {
+    return origin_ + facing_ * place + kUp * kBallRadius;
+}
+
+void Track::LineTo(const Vector3& place, float atSpeed) {
+    const Vector3 ball = BallAt(place);
+    if (line_.Points().empty() || distance(line_.Points().back().position, ball) > 0.01f) line_.LineTo(ball, atSpeed);
+}
+
+void Track::FlyTo(const Vector3& place, float atSpeed) {
+    line_.FlyTo(BallAt(place), atSpeed);
+}
+
+void Track::HoldFor(float distance, Danger danger) {
+    Hold([line = Ref(&line_), from = line_.Length(), topSpeed = speed, distance, danger = std::move(danger)] {
+        for (float rolled = kLookStep; rolled <= distance; rolled += kLookStep) {
+            const Vector3 ball = line->PositionAt(from + rolled);
+            const auto isHit = [&](float late) { return danger(ball, late + TimeToRoll(rolled, topSpeed)); };
+            if (std::ranges::any_of(kLateness, isHit)) return false;
+        }
+        return true;
+    });
+}
+
+}  // namespace orb::arena

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "content/courses/arena/piece_templates.h"
+#include "content/courses/racing_line.h"
+
+namespace orb::arena {
+
+/// How a piece lies in the road.
+struct Fit {
+    /// How far below the top of its handle's box the road is, where it enters and where it leaves.
+    float entryDepth = 0;
+    float exitDepth = 0;
+    float yaw = 0;  ///< Against the road's heading.
+
+    /// For a piece whose handle is centred on its top.
+    static constexpr Fit Slab(float yaw = 0) {
+        return {ControllerGeneric::floorHeight / 2, ControllerGeneric::floorHeight / 2, yaw};
+    }
+};
+
+/// Lays an arena level in an edit scene, by placing each piece's handle against the one before, and lays the racing
+/// line with it.
+///
+/// Places are in the space of the current segment: x to the right, y up and z ahead of the middle of its near edge.
+class Track {
+public:
+    /// Whether a ball at a place in the world would be hit, some seconds from now.
+    using Danger = std::function<bool(const Vector3& ball, float seconds)>;
+
+    Track(int arena, RacingLine& line) : pieces(arena), line_(line) {}
+
+    const PieceTemplates pieces;
+    // Of the current segment.
+    float width = 0;
+    float speed = RacingLine::kCruise;
+    Surface surface = Surface::Plain;
+
+    bool isOnRails = false;
+    bool hasButtons = false;
+
+    /// Starts a segment at the road's end, moved by `offset`, and takes the line to the joint.
+    void BeginSegment(const Vector3& offset, float newWidth, float newSpeed);
+    /// Where the road ends now.
+    Vector3 End() const;
+
+    // Pieces
+
+    /// Continues the road with a piece, whose handle gets `size`.
+    void Lay(RemoteControl& handle, const Vector3& size, const Fit& fit);
+    ControllerFloor& LayFloor(float length, const Trim& trim);
+    ControllerFloor& LayFloor(float length) { return LayFloor(length, Trim::Along(width)); }
+    /// Moves the road's end, for what is laid next.
+    void Skip(const Vector3& offset) { pending_ += offset; }
+    /// Goes on from the side of the last piece: 1 is right and -1 left.
+    void Turn(int direction) { heading_ = (heading_ + direction + 4) % 4; }
+    /// Places a piece that is no part of the road, with its handle's middle at `place`.
+    RemoteControl& Put(ControllerGeneric& piece, const Vector3& place, const Quaternion& rotation = {});
+    void PutBox(ControllerGeneric& piece, const Vector3& place, const Vector3& size, const Quaternion& rotation = {});
+    /// From the segment's space to the level's.
+    Vector3 Direction(const Vector3& local) const { return facing_ * local; }
+
+    // The line, given by places on the road
+
+    void LineTo(const Vector3& place) { LineTo(place, speed); }
+    void LineTo(const Vector3& place, float atSpeed);
+    void FlyTo(const Vector3& place, float atSpeed);
+    void Hold(std::function<bool()> isClear, Ref<SceneObject> ride = {}) { line_.HoldHere(std::move(isClear), ride); }
+    /// Waits at the line's last point until the next `distance` of it can be rolled without meeting `danger`.
+    void HoldFor(float distance, Danger danger);
+
+private:
+    Quaternion Facing() const { return Euler(0, 90.0f * heading_, 0); }
+    Vector3 EndInLevel() const;
+    Vector3 BallAt(const Vector3& place) const;
+
+    RacingLine& line_;
+    Ref<RemoteControl> last_;
+    Vector3 pending_;  ///< From the top middle of the far face of `last_` to the road's end.
+    int heading_ = 0;  ///< In quarter turns to the right.
+    Vector3 origin_;
+    Quaternion facing_;
+};
+
+/// A piece's presets, ready to be set.
+template <class P>
+P& PresetsFor(ControllerGeneric& piece) {
+    auto& presets = piece.SetupRemoteControl().Object().Require<P>();
+    presets.Init();
+    return presets;
+}
+
+}  // namespace orb::arena
