@@ -4,12 +4,14 @@
 
 #include "content/courses/course_file.h"
 #include "content/courses/racing_line.h"
+#include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/files.h"
 #include "play/course/level_controller.h"
 #include "play/layers.h"
+#include "play/run/game.h"
 #include "support/test_engine.h"
 
 namespace orb {
@@ -40,6 +42,13 @@ TEST_F(ArenaLevelTest, RefusesAWrongFileByItsPlace) {
         EXPECT_THAT(build, testing::ThrowsMessage<CourseError>(testing::HasSubstr(place)));
         EXPECT_THAT(Scene::Roots(), testing::IsEmpty());
     }
+}
+
+TEST_F(ArenaLevelTest, LevelsAreFoundWhereTheGameLooksForThem) {
+    RegisterArenaLevels();
+    const auto level = Assets::Load<Template>(Game::LevelPath(1));
+    ASSERT_TRUE(level);
+    EXPECT_GT(level->Instantiate().Require<LevelController>().GetLength(), 0);
 }
 
 /// Each bend is upward, or gentle enough for the ball's weight to follow; so any air under it comes from a joint.

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "content/courses/arena/segments.h"
+#include "content/courses/scenery.h"
 #include "engine/assets/asset_files.h"
 #include "engine/assets/assets.h"
 #include "engine/render/mesh_renderer.h"
@@ -92,7 +93,8 @@ void ShareEqualMeshes(SceneObject& level) {
 
 void BuildLevel(SceneObject& root, CourseFields& fields) {
     EditScene scene;
-    Track track(fields.Integer("arena", {1, kArenaCount}), root.Add<RacingLine>());
+    auto& line = root.Add<RacingLine>();
+    Track track(fields.Integer("arena", {1, kArenaCount}), line);
     LaySegments(track, fields);
     // Presets write their values after a frame, and the pieces take them up in the next.
     scene.RunFrame();
@@ -103,7 +105,9 @@ void BuildLevel(SceneObject& root, CourseFields& fields) {
     ShareEqualMeshes(level);
     for (SceneObject* piece : level.Children()) scene.Publish(*piece, &root);
     root.Add<LevelController>();
-    root.Add<LevelSky>().sky = track.pieces.look.sky;
+    const ArenaLook& look = track.pieces.look;
+    root.Add<LevelSky>().sky = look.sky;
+    AddScenery(root, line, look.trim, look.underside);
 }
 
 }  // namespace

@@ -48,15 +48,19 @@ float Tiles(Vector2 uv) {
 }
 
 float Chevrons(Vector2 uv) {
-    return Edge(0.62f, Fold(uv.y * 2 + Fold(uv.x * 2) * 0.4f));
+    return Edge(0.62f, Fold(uv.y * 2 + Fold(uv.x) * 0.7f));
 }
 
 float Diagonals(Vector2 uv) {
     return Edge(0.5f, Fold(uv.x + uv.y));
 }
 
-float Studs(Vector2 uv) {
-    return 1 - Edge(0.42f, std::hypot(Fold(uv.x * 4), Fold(uv.y * 4)), 0.04f);
+float TreadPlate(Vector2 uv) {
+    return Edge(0.84f, Rim(Vector2(uv.x + uv.y, uv.x - uv.y) * 4.0f), 0.04f);
+}
+
+float Staves(Vector2 uv) {
+    return Edge(0.72f, Fold(uv.x * 12), 0.08f);
 }
 
 float Streaks(Vector2 uv) {
@@ -116,7 +120,8 @@ ArenaLook::ArenaLook(int arena) {
 
     ice = Painted(Hex(0xa5e2ff), kWhite, Streaks, 0.5f);
     iceTrim = Plain(Hex(0x62bdf5));
-    mover = Painted(Hex(0xffd530), Hex(0xf2b211), Studs);
+    mover = Painted(Hex(0xffd530), Hex(0xf2b211), TreadPlate);
+    drum = Painted(Hex(0xffd530), Hex(0x4a4d68), Staves);
     moverTrim = Plain(Hex(0x3b3f5c));
     belt = Painted(Hex(0xffd530), Hex(0x4a4d68), Chevrons);
     hazard = Plain(Hex(0xf5362c), 0.7f);
@@ -125,7 +130,6 @@ ArenaLook::ArenaLook(int arena) {
     wood = Painted(Hex(0xdba666), Hex(0x9a6633), Boards);
     spring = Painted(Hex(0xffd530), Hex(0x3b3f5c), [](Vector2 uv) { return Edge(0.6f, Fold(uv.y * 3), 0.04f); });
     steel = Plain(Hex(0x77809e), 0.6f);
-    white = Plain(kWhite);
     gold = Plain(Hex(0xffc21a), 0.8f);
     green = Plain(Hex(0x2fe06f), 0.5f);
 }

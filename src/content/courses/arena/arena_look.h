@@ -16,9 +16,9 @@ struct ArenaLook {
     MaterialPtr floor, trim, underside, wall, pipe, ramp;
 
     MaterialPtr ice, iceTrim;
-    MaterialPtr mover, moverTrim, belt;  ///< Yellow.
-    MaterialPtr hazard, hazardStripes;   ///< Red and orange.
-    MaterialPtr fragile, wood, spring, steel, white, gold, green;
+    MaterialPtr mover, moverTrim, belt, drum;  ///< Yellow.
+    MaterialPtr hazard, hazardStripes;         ///< Red and orange.
+    MaterialPtr fragile, wood, spring, steel, gold, green;
 };
 
 }  // namespace orb

@@ -1,4 +1,5 @@
 #include "content/courses/arena/piece_templates.h"
+#include "content/courses/scenery.h"
 #include "content/stage/course_fittings.h"
 #include "engine/assets/mesh_builder.h"
 #include "engine/assets/primitives.h"
@@ -73,18 +74,6 @@ Template BoulderTemplate(const ArenaLook& look) {
                 boulder.Add<RollingBall>();
                 boulder.Add<CollisionSoundEmitter>().sound = SoundClip::Load("hit_object");
             }};
-}
-
-MeshPtr IsletMesh() {
-    static const MeshPtr mesh = [] {
-        MeshBuilder builder;
-        builder.At(kZero, {}, {1.5f, 1, 2}).AddLathe({{0, 0.5f}, {0.9f, 0.5f}, {1, 0.1f}}, 9);
-        builder.InSubmesh(1).AddLathe({{1, 0.1f}, {0.7f, -0.9f}, {0, -2.2f}}, 9);
-        builder.At({0.2f, 0.9f, 0.3f}).AddCylinder(0.14f, 0.9f, 6).InSubmesh(0);
-        builder.At({0.2f, 2, 0.3f}).AddCone(0.9f, 1.6f, 8).At({0.2f, 2.8f, 0.3f}).AddCone(0.65f, 1.3f, 8);
-        return builder.Build();
-    }();
-    return mesh;
 }
 
 }  // namespace

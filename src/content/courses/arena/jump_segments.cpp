@@ -5,7 +5,9 @@ namespace {
 
 constexpr float kGravity = 9.81f;
 constexpr float kAirDrag = 0.1f;
-constexpr float kOvershoot = 2.5f;  ///< How far past the far edge a jump is aimed.
+/// How far past the far edge a jump is aimed: this far, or this share of a long one.
+constexpr float kOvershoot = 2.5f;
+constexpr float kOvershootShare = 0.3f;
 constexpr Limits kJumpSpeeds{2, 14};
 
 /// The ball's velocity, ahead and up, when it takes off at some speed.
@@ -33,7 +35,7 @@ void LayJump(Track& track, CourseFields& fields, const Vector3& takeOff, const L
 
     for (float speed = kJumpSpeeds.min; speed <= kJumpSpeeds.max; speed += 0.1f) {
         const auto points = Flight(launch(speed), way.y);
-        if (points.empty() || points.back().x < way.z + kOvershoot) continue;
+        if (points.empty() || points.back().x < way.z + std::max(kOvershoot, kOvershootShare * way.z)) continue;
         track.LineTo(takeOff, speed);
         for (size_t i = (points.size() - 1) % 8; i < points.size(); i += 8) {
             track.FlyTo(takeOff + Vector3(0, points[i].y, points[i].x), speed);

@@ -141,7 +141,7 @@ ControllerRoller& PieceTemplates::Roller() const {
     static const MeshPtr nut = MeshBuilder().AddSphere(0.25f, 10).Build();
 
     auto& roller = NewPiece<ControllerRoller>("Drum", layer::kMovingFloor);
-    roller.roller = WithBody(AddPart(roller, "drum", drum, {look.mover}).SetLocalRotation(kAlongZ));
+    roller.roller = WithBody(AddPart(roller, "drum", drum, {look.drum}).SetLocalRotation(kAlongZ));
     roller.roller->Add<MeshCollider>(drum);
     for (auto* center : {&roller.centerFront, &roller.centerBack}) {
         *center = AddPart(roller, "plate", plate, {look.moverTrim}).SetLocalRotation(kAlongZ);
