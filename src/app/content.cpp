@@ -5,11 +5,15 @@
 #include "content/courses/practice_course.h"
 #include "content/kit/gallery/gallery.h"
 #include "content/meta/collections/collections_scene.h"
+#include "content/meta/meta_scenes.h"
 #include "engine/scene/scene.h"
 
 namespace orb {
 
 void RegisterContent() {
+    Scene::Register("Splash", BuildSplashScene);
+    Scene::Register("GamePlay", BuildGamePlayScene);
+
     // For developers, through --scene.
     Scene::Register("Gallery", kit::BuildGalleryScene);
     Scene::Register("Collections", collections::BuildCollectionsScene);

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/inspection.h"
+#include "meta/game_manager.h"
 
 namespace orb::drive {
 namespace {
@@ -71,6 +72,22 @@ bool CanAct(const Driver& driver) {
     return !driver.Controls().empty() || Autopilot::CanSteer();
 }
 
+/// The name of a counter that has gone below zero; empty when there is none.
+std::string_view NegativeCounter() {
+    if (!GameManager::Instance) return {};
+    const Data_User& save = PlayerData();
+    // The fall that finds no life left takes one all the same, until the revival is settled.
+    const std::pair<std::string_view, int> counters[] = {
+        {"coin", save.coin},       {"ticket", save.ticket},
+        {"key_cur", save.key_cur}, {"coun_magnet", save.coun_magnet},
+        {"live", save.live + 1},   {"pinBall.coin", save.pinBall.coin},
+    };
+    for (const auto& [name, count] : counters) {
+        if (count < 0) return name;
+    }
+    return {};
+}
+
 /// Plays at random, with a stream of its own so that one seed always gives the same moves.
 class Monkey {
 public:
@@ -97,6 +114,7 @@ private:
     /// Empty when all is well.
     std::string FindFault() {
         if (Log::ErrorCount() > errorsAtStart_) return "an error was logged";
+        if (const auto counter = NegativeCounter(); !counter.empty()) return fmt::format("{} is negative", counter);
         if (CanAct(driver_)) lastAbleToAct_ = driver_.Elapsed();
         if (IsStuck()) return fmt::format("nothing could be done for {} s", kLongestStandstill);
         return {};

@@ -4,6 +4,8 @@
 
 #include "drive/command.h"
 #include "engine/scene/scene.h"
+#include "meta/data/saved_text.h"
+#include "meta/game_manager.h"
 #include "play/ball/ball_behaviour.h"
 #include "play/run/game.h"
 
@@ -19,11 +21,19 @@ Json DescribeBall() {
     return {position.x, position.y, position.z};
 }
 
+Json DescribeSave() {
+    return GameManager::Instance ? Json::parse(ToSavedText(PlayerData())) : Json();
+}
+
 Json DescribeState(const Driver& driver) {
     return {
-        {"scene", Scene::Name()},  {"game", ToString(Game::gameState)},
-        {"ball", DescribeBall()},  {"controls", driver.Controls()},
-        {"texts", driver.Texts()}, {"objects", Scene::Objects(Search::All).size()},
+        {"scene", Scene::Name()},
+        {"game", ToString(Game::gameState)},
+        {"ball", DescribeBall()},
+        {"controls", driver.Controls()},
+        {"texts", driver.Texts()},
+        {"save", DescribeSave()},
+        {"objects", Scene::Objects(Search::All).size()},
     };
 }
 

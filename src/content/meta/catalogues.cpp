@@ -1,0 +1,73 @@
+#include "content/courses/course_file.h"
+#include "content/courses/practice_course.h"
+#include "content/meta/collections/collections.h"
+#include "content/meta/meta_tables.h"
+#include "engine/assets/asset_files.h"
+#include "level/map/level_map.h"
+#include "meta/data/tables.h"
+
+namespace orb {
+namespace {
+
+/// A map's file is its address.
+std::vector<AssetReference<Template>> MapsIn(std::string_view folder) {
+    std::vector<AssetReference<Template>> maps;
+    for (const std::string& file : AssetFiles::List(folder)) {
+        if (!file.ends_with(".json")) continue;
+        Assets::Register<Template>(file, [file] { return std::make_shared<Template>(CourseTemplate(file)); });
+        maps.emplace_back(file);
+    }
+    return maps;
+}
+
+/// Stands in while there are no map files.
+AssetReference<Template> PracticeMap() {
+    const auto build = [](SceneObject& root) {
+        PracticeCourse().build(root);
+        auto& map = root.Add<LevelMap>();
+        map.start_Pos = root.AddChild("Start", root.FindChild("Level Start")->LocalPosition() + kUp * 0.55f);
+        map.pos_Prefinish = root.FindChild("Landing/Spawn");
+    };
+    Assets::RegisterValue("PracticeMap", Template{"Practice", build});
+    return AssetReference<Template>("PracticeMap");
+}
+
+LevelBallSO BallCatalogue() {
+    LevelBallSO catalogue;
+    for (int id = 0; id < std::ssize(collections::Balls()); ++id) {
+        LevelBall& ball = catalogue.levelBalls.emplace_back();
+        for (int look = 0; look < collections::kBallLooks; ++look) {
+            ball.balls.push_back(
+                {collections::BallIcon(id, look), AssetReference<Template>(collections::BallAddress(id, look))});
+        }
+    }
+    return catalogue;
+}
+
+Data_ball PriceList(const std::vector<collections::Item>& items) {
+    Data_ball list;
+    for (const collections::Item& item : items) {
+        list.price.push_back(item.price);
+        list.typeRewards.push_back(item.isEventPrize ? typeReward::eventHalloween : typeReward::shop);
+    }
+    return list;
+}
+
+}  // namespace
+
+void FillCatalogues(MetaTables& tables) {
+    tables.assetMap = MapsIn("courses/meta");
+    if (tables.assetMap.empty()) tables.assetMap = {PracticeMap()};
+    tables.levelAllRace = MapsIn("courses/race");
+    if (const auto bonus = MapsIn("courses/bonus"); !bonus.empty())
+        tables.levelBonus = CourseTemplate(bonus[0].Address());
+
+    collections::RegisterAssets();
+    tables.levelBallSO = BallCatalogue();
+    tables.databall = PriceList(collections::Balls());
+    tables.datatTrail = PriceList(collections::Trails());
+    tables.datatheme = PriceList(collections::Skies());
+    tables.dataroad = PriceList(collections::Roads());
+}
+
+}  // namespace orb

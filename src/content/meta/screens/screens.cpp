@@ -1,0 +1,34 @@
+#include "content/meta/screens/screens.h"
+
+namespace orb {
+
+/// Declares a screen's builder and runs it, so that a new screen takes one file and one line.
+#define BUILD(builder)     \
+    ScreenBuilder builder; \
+    builder(context)
+
+// Within a layer, a screen lies in front of those listed before it.
+void BuildScreens(const ScreenContext& context) {
+    BUILD(BuildHud);
+    BUILD(BuildMagnetTimer);
+    BUILD(BuildSwipeHints);
+    BUILD(BuildMenuNotices);
+
+    // After a fall or a finish
+
+    // Prizes and races
+
+    // Bonuses
+
+    // Shops
+
+    // What may open over any of those
+
+    // The game's own panels
+    BUILD(BuildSettings);
+    BUILD(BuildPause);
+    BUILD(BuildQuit);
+    BUILD(BuildLoading);
+}
+
+}  // namespace orb

@@ -1,0 +1,42 @@
+#include "content/meta/meta_scenes.h"
+#include "content/meta/meta_tables.h"
+#include "content/meta/screens/title_card.h"
+#include "content/stage/audio_template.h"
+#include "meta/data/database.h"
+#include "meta/game_manager.h"
+#include "meta/splash/spl_control.h"
+#include "meta/splash/system_config.h"
+
+namespace orb {
+namespace {
+
+using namespace kit;
+
+void BuildManager() {
+    auto& manager = Scene::Create("GameManager").Add<GameManager>();
+    FillCatalogues(manager);
+    FillRewardTables(manager);
+    manager.data.live = Data_User::kFullLives;
+    manager.Object().Add<Database>();
+}
+
+SPl_Control& BuildScreen() {
+    const Node canvas = PortraitCanvas(Scene::Create("SplashCanvas"));
+    BuildTitleCard(canvas);
+    auto& splash = Scene::Create("SPl_Control").Add<SPl_Control>();
+    splash.img_bar = ProgressBar(canvas, 0, tone::kGold).At({0, -540}).fill;
+    splash.txtverrsion = Label(canvas, "", type::kSmall).At(Bottom, {0, 60});
+    return splash;
+}
+
+}  // namespace
+
+void BuildSplashScene() {
+    BuildManager();
+    Scene::Create("SystemConfig").Add<SystemConfig>();
+    // The meta game never changes its tune.
+    AudioTemplate("music_game").Instantiate().KeepAcrossScenes();
+    BuildScreen().CallAfter(0, &SPl_Control::LoadScene);
+}
+
+}  // namespace orb

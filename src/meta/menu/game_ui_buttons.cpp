@@ -1,0 +1,154 @@
+#include "engine/anim/animator.h"
+#include "engine/scene/time.h"
+#include "foundation/sound/audio.h"
+#include "meta/game_manager.h"
+#include "meta/menu/game_ui.h"
+#include "meta/service_calls.h"
+#include "meta/widgets/screen_helpers.h"
+
+namespace orb {
+namespace {
+
+constexpr int kDebugTaps = 5;
+
+}  // namespace
+
+void GameUI::CloseMenu() const {
+    pn_menu->Play("ClosePopup");
+    obj_txtlevel->SetActive(false);
+}
+
+void GameUI::ReopenMenu() const {
+    pn_Menu->SetActive(true);
+    pn_menu->Play("ShowPopup");
+    obj_txtlevel->SetActive(true);
+}
+
+void GameUI::OpenMenu() {
+    if (!IsShown(Pn_SHopTheme)) ReopenMenu();
+    obj_txtlevel->SetActive(true);
+}
+
+void GameUI::LeaveMenuFor(const Ref<SceneObject>& screen) {
+    Countdown(false);
+    CloseMenu();
+    SetShown(screen, true);
+    Audio::PlaySoundButton();
+}
+
+void GameUI::ReturnToMenuFrom(const Ref<SceneObject>& screen) {
+    SetShown(screen, false);
+    objbarlevel->SetActive(true);
+    key_bar->SetActive(true);
+    ReopenMenu();
+    Countdown(true);
+    Audio::PlaySoundButton();
+}
+
+void GameUI::BTN_DailyBonus() {
+    LeaveMenuFor(PN_Dailybonus);
+    ReportClick("daily_bonus");
+}
+
+void GameUI::BTN_BackDailyBonus() {
+    ReturnToMenuFrom(PN_Dailybonus);
+}
+
+void GameUI::BTN_Mission() {
+    Audio::PlaySoundButton();
+    Replay(*txt_Missioncoming);
+    ReportClick("coming_soon");
+}
+
+bool GameUI::IsBattlePassOpen() const {
+    return PlayerData().level > Remote().lv_showBattlePass;
+}
+
+void GameUI::Btn_BattlePass() {
+    if (IsBattlePassOpen()) {
+        LeaveMenuFor(pn_BattlePass);
+        key_bar->SetActive(false);
+    } else {
+        Replay(*txt_BattlePass);
+        Audio::PlaySoundButton();
+    }
+    ReportClick("battle_pass");
+}
+
+void GameUI::Back_BattlePass() {
+    ShowInterstitial("Back_BattlePass", *this, &GameUI::Complete_Back_BattlePass);
+}
+
+void GameUI::Complete_Back_BattlePass() {
+    ReturnToMenuFrom(pn_BattlePass);
+}
+
+void GameUI::btn_CoinBonus() {
+    LeaveMenuFor(nullptr);
+}
+
+void GameUI::BTN_SPin() {
+    LeaveMenuFor(pn_Spin);
+    ReportClick("spin");
+}
+
+void GameUI::BackSpin() {
+    ReturnToMenuFrom(pn_Spin);
+}
+
+void GameUI::BTN_EventHalloween() {
+    LeaveMenuFor(nullptr);
+}
+
+void GameUI::BTN_BackEventHalloween() {
+    ReturnToMenuFrom(nullptr);
+}
+
+void GameUI::FreeCoin() {
+    Countdown(false);
+    ShowRewardedAd("ticketMenu", *this, &GameUI::Complete);
+    Audio::PlaySoundButton();
+    ReportClick("reward_ticket");
+}
+
+void GameUI::Complete() {
+    Countdown(true);
+    ++PlayerData().ticket;
+}
+
+void GameUI::Open_setting() {
+    LeaveMenuFor(pn_Settings);
+    Load_settings();
+    ReportClick("open_setting");
+}
+
+void GameUI::Back_setting() {
+    ReturnToMenuFrom(pn_Settings);
+}
+
+void GameUI::BTN_Pause() {
+    ReportClick("pause", "gameplay");
+    ShowInterstitial("Pause", *this, &GameUI::Pause);
+}
+
+void GameUI::Pause() {
+    // The run may have ended while the ad was on.
+    if (!IsShown(pn_GamePlay)) return;
+    pn_Pause->Require<PanelPause>().ShowPopup();
+    Time::SetScale(0);
+}
+
+void GameUI::BTN_BackPause() {
+    pn_Pause->Require<PanelPause>().ClosePopup();
+}
+
+void GameUI::btnQuit(bool action) {
+    action ? Engine::Current().RequestQuit() : void(pnQuit->SetActive(false));
+}
+
+void GameUI::ShowDebug() {
+    clicked = (clicked + 1) % kDebugTaps;
+    if (clicked == 0) OpenDebugPanel();
+}
+
+}  // namespace orb

@@ -1,0 +1,100 @@
+#include "engine/scene/time.h"
+#include "foundation/sound/audio.h"
+#include "meta/game_manager.h"
+#include "meta/game_play.h"
+#include "meta/menu/game_ui.h"
+#include "meta/service_calls.h"
+#include "meta/widgets/screen_helpers.h"
+#include "play/run/game.h"
+#include "play/touch/touch_handler.h"
+
+namespace orb {
+namespace {
+
+constexpr const char* kNormalFinish = "finsh_normal";
+
+/// The ad placement for finishing the map in play; `last` for a card of no known kind.
+std::string FinishPlacement(const GameManager& map, const std::string& last) {
+    if (!map.level_spin) return kNormalFinish;
+    if (!map.Cardlevel) return map.Racemap ? "finsh_spin" : map.mapbonus ? "finsh_spinbonus" : "finsh_spinlevel";
+    if (map.NameCardlevel == "RACING") return "finsh_cardracing";
+    if (map.NameCardlevel == "BONUS") return "finsh_cardbonus";
+    return map.NameCardlevel == "challegen" ? "finsh_cardchallegen" : last;
+}
+
+Ref<SceneObject> RewardPanel(const PanelSet& panels, const GameManager& map) {
+    if (map.level_spin) return map.Racemap ? panels.pn_RaceComplete : panels.pn_LevelComplete;
+    if (map.mapbonus) return panels.pn_LevelCompleteBonus;
+    return map.data.key_cur >= Data_User::kMaxKeys ? panels.pn_OpenCheft : panels.pn_LevelComplete;
+}
+
+}  // namespace
+
+void GameUI::FinishUI() {
+    Finish();
+}
+
+void GameUI::Finish() {
+    finish = FinishPlacement(*GameManager::Instance, finish);
+    const bool isEarlyLevel = finish == kNormalFinish && Remote().lv_adscompletenomal >= PlayerData().level;
+    if (isEarlyLevel || Remote().showAdsEndGame != 1) return ShowFinish();
+    ShowInterstitial(finish, *this, &GameUI::ShowFinish);
+}
+
+void GameUI::ShowFinish() {
+    GameManager& manager = *GameManager::Instance;
+    if (const auto panel = RewardPanel(*this, manager)) {
+        panel->SetActive(true);
+    } else {
+        Add_liveFull();
+        manager.Coin() += coin_cur;
+        manager.finish_spin = false;
+        BackToMenu();
+    }
+    manager.finish_spin = manager.Racemap = manager.Cardlevel = false;
+}
+
+void GameUI::Btn_Exit() {
+    Exit("exit_levelspin", &GameUI::Complete_Exit);
+}
+
+void GameUI::Btn_ExitHalloween() {
+    Exit("exit_halloween", &GameUI::Complete_Halloween);
+}
+
+void GameUI::Exit(const std::string& placement, void (GameUI::*complete)()) {
+    if (!check_tap || std::exchange(isExiting, true)) return;
+    // Out of play, the ball can neither finish nor collect while the ad is on.
+    Game::gameState = GameState::Finished;
+    touch->SetEnabled(false);
+    Game::Instance().CancelWin();
+    ShowInterstitial(placement, *this, complete);
+}
+
+void GameUI::Complete_Exit() {
+    GameManager& manager = *GameManager::Instance;
+    manager.ClearCurrentMapRace();
+    if (!manager.Racemap) manager.ClearCurrentMap();
+    manager.level_spin = manager.finish_spin = manager.Racemap = manager.Cardlevel = false;
+    LeaveLevelEvent();
+}
+
+void GameUI::Complete_Halloween() {
+    GameManager::Instance->ClearCurrentMap();
+    LeaveLevelEvent();
+    LoadOwnLook();
+    // The event's own screen is what the player comes back to.
+    objbarlevel->SetActive(false);
+    CloseMenu();
+}
+
+void GameUI::LeaveLevelEvent() {
+    Game::Instance().CancelWin();
+    Time::SetScale(1);
+    SetShown(pn_Pause, false);
+    SetShown(pn_Revival, false);
+    LoadUI_menu();
+    Audio::PlaySoundButton();
+}
+
+}  // namespace orb
