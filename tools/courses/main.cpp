@@ -4,6 +4,8 @@
 
 #include "courses/commands.h"
 #include "courses/jobs.h"
+#include "content/courses/race_runs.h"
+#include "engine/assets/asset_files.h"
 #include "engine/core/log.h"
 
 namespace orb::courses {
@@ -30,6 +32,16 @@ std::vector<Job> ProveJobs(const Request& request) {
     std::vector<Job> jobs;
     for (const std::string& course : request.courses.empty() ? AllCourses() : request.courses) {
         jobs.push_back([course, &request] { return Prove(course, request.run); });
+    }
+    return jobs;
+}
+
+std::vector<Job> RecordJobs(const Request& request) {
+    std::vector<Job> jobs;
+    for (const std::string& course : AssetFiles::List("courses/race")) {
+        for (int number = 1; number <= kRunsPerRace; ++number) {
+            jobs.push_back([course, number, &request] { return Record(course, number, request.run); });
+        }
     }
     return jobs;
 }
@@ -62,6 +74,8 @@ int main(int argc, char** argv) {
     prove.add_option("FILE", request.courses);
     AddRunOptions(prove, request);
 
+    CLI::App& record = *parser.add_subcommand("record", "Record the opponents of every race map");
+
     CLI::App& shot = *parser.add_subcommand("shot", "Draw a course from above");
     shot.add_option_function<std::string>("FILE", [&](const std::string& file) { request.courses = {file}; })
         ->required();
@@ -71,6 +85,7 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(parser, argc, argv);
     LogOnlyTrouble();
-    return RunJobs(prove ? ProveJobs(request) : std::vector{ShotJob(request)}, request.jobs) ? EXIT_SUCCESS
+    const auto jobs = prove ? ProveJobs(request) : record ? RecordJobs(request) : std::vector{ShotJob(request)};
+    return RunJobs(jobs, request.jobs) ? EXIT_SUCCESS
                                                                                              : EXIT_FAILURE;
 }

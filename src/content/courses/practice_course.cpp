@@ -6,6 +6,7 @@
 #include "engine/assets/mesh_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/static_batch.h"
 #include "engine/render/texture.h"
 #include "play/course/check_point_on_contact.h"
 #include "play/course/checkpoint_instant.h"
@@ -15,6 +16,7 @@ namespace orb {
 namespace {
 
 constexpr float kWidth = 5;
+constexpr size_t kKerbSteps = 4;
 constexpr float kHalf = kWidth / 2;
 
 MaterialPtr Tiles(const Color& light, const Color& dark) {
@@ -45,6 +47,11 @@ public:
         SceneObject& road = root_.AddChild("Road").SetLayer(layer::kFloor);
         road.Add<MeshRenderer>(mesh, std::vector{tiles_, trim_}).castShadows = false;
         road.Add<MeshCollider>(mesh);
+        for (size_t i = kKerbSteps; kerbs && i < path.size(); i += kKerbSteps) {
+            for (const float x : {-kHalf, kHalf}) {
+                Kerb(TransformPoint(path[i - kKerbSteps], {x, kBallRadius, 0}), TransformPoint(path[i], {x, kBallRadius, 0}));
+            }
+        }
         return road;
     }
 
@@ -61,30 +68,40 @@ public:
         line_.FlyTo(position_ + kUp * kBallRadius);
     }
 
-    /// They start wide apart on the road before them, and so lead the ball in.
+    /// The kerbs before them close in, and so lead the ball on.
     void Rails(float length) {
         constexpr float kRadius = 0.16f;
         constexpr float kOffset = 0.45f;
-        constexpr float kFunnel = 8;
+        constexpr float kFunnel = 16;
         // So that the ball rides at the height that it has on the road.
         const float height = kBallRadius - std::sqrt(Square(kBallRadius + kRadius) - Square(kOffset));
-        SceneObject& rails = Mark("Rails", 0).SetLayer(layer::kPipe);
-        const auto addRail = [&](const Vector3& from, const Vector3& to) {
-            const float span = distance(from, to) + 2 * kRadius;
-            SceneObject& rail =
-                rails.AddChild("Rail", (from + to) / 2.0f).SetLocalRotation(FromToRotation(kUp, to - from));
-            rail.Add<MeshRenderer>(MeshBuilder().AddCapsule(kRadius, span).Build(), trim_);
-            rail.Add<CapsuleCollider>(kRadius, span);
-        };
-        for (const float x : {-kOffset, kOffset}) {
-            addRail({3 * x, height, -kFunnel}, {x, height, 0});
-            addRail({x, height, 0}, {x, height, length + 1});
+        const Quaternion heading = Euler(0, yaw_, 0);
+        const auto at = [&](float x, float y, float z) { return position_ + heading * Vector3(x, y, z); };
+        for (const float side : {-1.0f, 1.0f}) {
+            Kerb(at(side * kHalf, kBallRadius, -kFunnel), at(side * 0.68f, kBallRadius, -2));
+            Kerb(at(side * 0.68f, kBallRadius, -2), at(side * 0.68f, kBallRadius, 1));
+            Rod(at(side * kOffset, height, 0), at(side * kOffset, height, length + 1), kRadius);
         }
-        position_ += rails.LocalRotation() * kForward * length;
+        position_ = at(0, 0, length);
         line_.LineTo(position_ + kUp * kBallRadius, 9);
     }
 
+    bool kerbs = false;  ///< Whether the road gets a guard rail on either side.
+
 private:
+    Collider& Rod(const Vector3& from, const Vector3& to, float radius) {
+        const float span = distance(from, to) + 2 * radius;
+        SceneObject& rod = root_.AddChild("Rod", (from + to) / 2.0f).SetLocalRotation(FromToRotation(kUp, to - from));
+        rod.SetLayer(layer::kPipe).isStatic = true;
+        rod.Add<MeshRenderer>(MeshBuilder().AddCapsule(radius, span, 10).Build(), trim_);
+        return rod.Add<CapsuleCollider>(radius, span);
+    }
+
+    void Kerb(const Vector3& from, const Vector3& to) {
+        using enum PhysicsMaterial::Combine;
+        Rod(from, to, 0.14f).material = {.friction = 0, .frictionCombine = Minimum, .bounceCombine = Minimum};
+    }
+
     std::vector<Matrix4> Advance(float length, float turn, float tip) {
         const int steps = static_cast<int>(length * 2);
         std::vector path{Compose(position_, Euler(pitch_, yaw_, 0))};
@@ -118,6 +135,7 @@ void BuildPracticeCourse(SceneObject& root) {
     Paver paver(root);
     paver.Road(32);
     paver.Mark("Level Start", 28);
+    paver.kerbs = true;
     paver.Road(32, 60);
     paver.Road(10);
     BuildCheckpointGate(paver.Mark("Checkpoint", 5), kWidth).checkPointNumber = 1;
@@ -134,6 +152,7 @@ void BuildPracticeCourse(SceneObject& root) {
     paver.Rails(14);
     paver.Road(16);
     BuildFinish(paver.Mark("Level Finish", 3), kWidth);
+    BatchStaticMeshes(root);
 }
 
 }  // namespace

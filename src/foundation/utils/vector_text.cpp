@@ -15,13 +15,13 @@ std::string WriteComponent(float value, int decimals) {
     return fmt::format("{:.{}f}", rounded == 0 ? 0 : rounded, decimals);  // Never "-0.00000".
 }
 
-float ReadComponent(std::string_view text) {
+}  // namespace
+
+float ParseFixedPoint(std::string_view text) {
     std::string digits(text);
     if (const std::size_t point = digits.find_first_of(".,"); point != digits.npos) digits.erase(point, 1);
     return static_cast<float>(ParseInt(digits) / kFixedPointUnit);
 }
-
-}  // namespace
 
 std::string Vector3ToString(const Vector3& vector, int decimals) {
     return WriteComponent(vector.x, decimals) + kSeparator + WriteComponent(vector.y, decimals) + kSeparator +
@@ -35,7 +35,7 @@ std::string QuaternionToString(const Quaternion& quaternion, int decimals) {
 
 Vector3 StringToVector3(std::string_view text) {
     const auto parts = Split(text, kSeparator);
-    if (parts.size() == 3) return {ReadComponent(parts[0]), ReadComponent(parts[1]), ReadComponent(parts[2])};
+    if (parts.size() == 3) return {ParseFixedPoint(parts[0]), ParseFixedPoint(parts[1]), ParseFixedPoint(parts[2])};
     Log::Warning("StringToVector3 Failed:{}", text);
     return kZero;
 }
@@ -43,7 +43,7 @@ Vector3 StringToVector3(std::string_view text) {
 Quaternion StringToQuaternion(std::string_view text) {
     const auto parts = Split(text, kSeparator);
     if (parts.size() == 4) {
-        return {ReadComponent(parts[0]), ReadComponent(parts[1]), ReadComponent(parts[2]), ReadComponent(parts[3])};
+        return {ParseFixedPoint(parts[0]), ParseFixedPoint(parts[1]), ParseFixedPoint(parts[2]), ParseFixedPoint(parts[3])};
     }
     Log::Warning("StringToQuaternion Failed:{}", text);
     return {};

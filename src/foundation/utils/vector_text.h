@@ -13,6 +13,7 @@ std::string QuaternionToString(const Quaternion& quaternion, int decimals);
 
 // The readers take each component as five-decimal fixed point, with either '.' or ','. The wrong number of components
 // is logged and gives zero or the identity; a component that is no such number throws `FormatError`.
+float ParseFixedPoint(std::string_view text);
 Vector3 StringToVector3(std::string_view text);
 Quaternion StringToQuaternion(std::string_view text);
 

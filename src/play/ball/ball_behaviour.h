@@ -8,6 +8,7 @@
 #include "foundation/utils/touch.h"
 #include "play/ball/finger_drag.h"
 #include "play/ball/frame_rate_meter.h"
+#include "play/recording/replay_ball.h"
 
 namespace orb {
 
@@ -32,7 +33,7 @@ struct BallRecord {
 /// decides when a fall is fatal. What is seen of it is `BallRolv`.
 ///
 /// It steers once a drawn frame, after the frame hooks; the forces act in the next physics step.
-class BallBehaviour final : public Component {
+class BallBehaviour final : public ReplayBall {
 public:
     static inline Event<> BallResetEvent;  ///< Just before it is put on the spawn point.
     static inline Event<> BallResumedEvent;
@@ -81,7 +82,7 @@ public:
     bool dying = false;
 
     void StopMovement();
-    void ResumeMovement();
+    void ResumeMovement() override;
     /// Puts it on the spawn point, and lets it go after some game time.
     void Reset(float resumeDelay);
     void SetToSpawnPoint();
@@ -92,9 +93,8 @@ public:
     /// Brings it to a halt, refusing drags meanwhile.
     void AutoBrake();
 
-    /// Drives it from outside, as a replay does.
     void SetManualData(const Vector3& position_, const Quaternion& rotation_, const Vector3& velocity_,
-                       const Vector3& angularVelocity_);
+                       const Vector3& angularVelocity_) override;
     BallRecord GetRecordData();
     Vector3 GetRigidbodyPosition() const;
     void SetRigidbodyPosition(const Vector3& newPosition);

@@ -72,7 +72,7 @@ void Autopilot::Steer() {
     if (!navigator_ || !navigator_->HasLine()) {
         const RacingLine* line = LineUnder(sighting.position);
         if (!line) return;
-        navigator_.emplace(*line, sighting.position, skill_.pace);
+        navigator_.emplace(*line, sighting.position, skill_.pace, skill_.lane);
     }
     // The drag that leaves a menu does not reach the ball; it takes a new one.
     if (ball->initState && hand_.TimeDown() > 0.3) return hand_.Lift();

@@ -19,6 +19,8 @@ struct Skill {
     float error = 0;  ///< The share by which a stroke may be off, in strength and in aim.
     float pace = 1;   ///< Scales its speed.
 
+    float lane = 0;  ///< How far to the right of the line it keeps, where there is room.
+
     /// Like a person.
     static constexpr Skill Sloppy() { return {.lag = 0.15f, .error = 0.1f}; }
 };

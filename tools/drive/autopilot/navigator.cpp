@@ -15,6 +15,7 @@ constexpr float kRollingDrag = 0.157f;
 constexpr float kRollingShare = 5.0f / 7;  ///< Of a push on a rolling ball; the rest goes into its spin.
 constexpr float kBoardingDistance = 5;
 constexpr float kBoardingSpeed = 5;
+constexpr float kLaneChangeSpeed = 1.8f;
 constexpr float kHoldDistance = 1.2f;
 
 Vector3 Limited(const Vector3& v, float most) {
@@ -31,8 +32,8 @@ Vector3 SlopePull(const Sighting& ball) {
 
 }  // namespace
 
-Navigator::Navigator(const RacingLine& line, const Vector3& ball, float pace)
-    : line_(line), plan_(line, pace), along_(line.Nearest(ball, 0, line.Length())) {
+Navigator::Navigator(const RacingLine& line, const Vector3& ball, float pace, float lane)
+    : line_(line), plan_(line, pace), along_(line.Nearest(ball, 0, line.Length())), lane_(lane) {
     while (NextHold() && NextHold()->along < along_ - kHoldDistance) ++nextHold_;
 }
 
@@ -45,6 +46,8 @@ Vector3 Navigator::Steer(const Sighting& ball, float lag) {
     // Knocked or slid past a hold, there is no going back.
     if (NextHold() && !NextHold()->ride && along_ > NextHold()->along + 3) ++nextHold_;
 
+    if (lane_ != 0) offset_ = MoveTowards(offset_, IsLaneFree() ? lane_ : 0, kLaneChangeSpeed * Time::Delta());
+
     const RacingLine::Hold* hold = NextHold();
     const bool waits = hold && IsWaitingAt(*hold, ball.position);
     return (waits ? Wait(*hold, ball, lag) : Follow(ball, lag)) - SlopePull(ball);
@@ -53,6 +56,20 @@ Vector3 Navigator::Steer(const Sighting& ball, float lag) {
 bool Navigator::IsWaitingAt(const RacingLine::Hold& hold, const Vector3& ball) const {
     if (!hold.ride) return hold.along - along_ < kHoldDistance;
     return lastRidePosition_ || distance(hold.ride->Position(), ball) < kBoardingDistance;
+}
+
+bool Navigator::IsLaneFree() const {
+    constexpr float kLookAhead = 22;
+    constexpr float kVerge = 0.8f;
+    if (NextHold() && NextHold()->along < along_ + kLookAhead) return false;
+    for (float along = along_; along < std::min(along_ + kLookAhead, line_->Length() - 1); along += 1.5f) {
+        const Vector3 here = line_->PositionAt(along);
+        const Vector3 right = cross(kUp, Normalized(Horizontal(line_->PositionAt(along + 1) - here)));
+        const Ray atVerge{here + right * (lane_ + Sign(lane_) * kVerge) + kUp, kDown};
+        if (!Physics::Raycast(atVerge, 2.5f, LayerBits::Of({layer::kFloor}))) return false;
+        if (Physics::OverlapsSphere(here + right * lane_, 1, LayerBits::Of({layer::kObstacle}))) return false;
+    }
+    return true;
 }
 
 Vector3 Navigator::Follow(const Sighting& ball, float lag) const {
@@ -69,7 +86,7 @@ Vector3 Navigator::Follow(const Sighting& ball, float lag) const {
         speed = std::min(speed, std::sqrt(2 * SpeedPlan::kBraking * std::max(hold->along - ahead, 0.1f)));
     }
 
-    const float offCourse = dot(line_->PositionAt(along_) - ball.position, right);
+    const float offCourse = dot(line_->PositionAt(along_) - ball.position, right) + offset_;
     const float pace = dot(velocity, forward);
     const float drift = dot(
         velocity - Project(velocity, Horizontal(line_->PositionAt(along_ + 1) - line_->PositionAt(along_ - 1))), right);

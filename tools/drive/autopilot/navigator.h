@@ -17,7 +17,7 @@ struct Sighting {
 /// Decides how the ball should be pushed to follow a racing line, from wherever it was put down.
 class Navigator {
 public:
-    Navigator(const RacingLine& line, const Vector3& ball, float pace);
+    Navigator(const RacingLine& line, const Vector3& ball, float pace, float lane);
 
     bool HasLine() const { return static_cast<bool>(line_); }
     /// The level acceleration to give the ball. Call it once a frame; `lag` is how late the push will come.
@@ -25,6 +25,7 @@ public:
 
 private:
     const RacingLine::Hold* NextHold() const;
+    bool IsLaneFree() const;
     Vector3 Follow(const Sighting& ball, float lag) const;
     Vector3 Wait(const RacingLine::Hold& hold, const Sighting& ball, float lag);
     bool IsWaitingAt(const RacingLine::Hold& hold, const Vector3& ball) const;
@@ -32,6 +33,8 @@ private:
     Ref<const RacingLine> line_;
     SpeedPlan plan_;
     float along_;
+    float lane_;
+    float offset_ = 0;  ///< How far it has moved over to its lane.
     size_t nextHold_ = 0;
     std::optional<Vector3> lastRidePosition_;
 };
