@@ -2,9 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "content/courses/race_runs.h"
 #include "courses/commands.h"
 #include "courses/jobs.h"
-#include "content/courses/race_runs.h"
 #include "engine/assets/asset_files.h"
 #include "engine/core/log.h"
 
@@ -86,6 +86,5 @@ int main(int argc, char** argv) {
     CLI11_PARSE(parser, argc, argv);
     LogOnlyTrouble();
     const auto jobs = prove ? ProveJobs(request) : record ? RecordJobs(request) : std::vector{ShotJob(request)};
-    return RunJobs(jobs, request.jobs) ? EXIT_SUCCESS
-                                                                                             : EXIT_FAILURE;
+    return RunJobs(jobs, request.jobs) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

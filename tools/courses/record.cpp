@@ -16,7 +16,10 @@ constexpr double kGlideSeconds = 0.5;
 /// The first is the best. The field spreads across the road and does not start as one.
 drive::Skill SkillOf(int number) {
     const float rank = static_cast<float>(number - 1) / (kRunsPerRace - 1);
-    return {.lag = 0.1f * rank, .error = 0.08f * rank, .pace = Lerp(kFastestPace, kSlowestPace, rank), .lane = kLanes[number % std::size(kLanes)]};
+    return {.lag = 0.1f * rank,
+            .error = 0.08f * rank,
+            .pace = Lerp(kFastestPace, kSlowestPace, rank),
+            .lane = kLanes[number % std::size(kLanes)]};
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ public:
         road.Add<MeshCollider>(mesh);
         for (size_t i = kKerbSteps; kerbs && i < path.size(); i += kKerbSteps) {
             for (const float x : {-kHalf, kHalf}) {
-                Kerb(TransformPoint(path[i - kKerbSteps], {x, kBallRadius, 0}), TransformPoint(path[i], {x, kBallRadius, 0}));
+                Kerb(TransformPoint(path[i - kKerbSteps], {x, kBallRadius, 0}),
+                     TransformPoint(path[i], {x, kBallRadius, 0}));
             }
         }
         return road;
@@ -142,8 +143,8 @@ void BuildPracticeCourse(SceneObject& root) {
 
     paver.Road(8, 0, 14);
     paver.Road(8);
-    paver.Road(10, 0, -24);
-    paver.Gap(4, 1.5f);
+    paver.Road(10, 0, -28);
+    paver.Gap(5, 1.5f);
     paver.Road(30);
     AddContactCheckpoint(paver.Mark("Landing", 12), 2);
 

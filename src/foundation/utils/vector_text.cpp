@@ -43,7 +43,8 @@ Vector3 StringToVector3(std::string_view text) {
 Quaternion StringToQuaternion(std::string_view text) {
     const auto parts = Split(text, kSeparator);
     if (parts.size() == 4) {
-        return {ParseFixedPoint(parts[0]), ParseFixedPoint(parts[1]), ParseFixedPoint(parts[2]), ParseFixedPoint(parts[3])};
+        return {ParseFixedPoint(parts[0]), ParseFixedPoint(parts[1]), ParseFixedPoint(parts[2]),
+                ParseFixedPoint(parts[3])};
     }
     Log::Warning("StringToQuaternion Failed:{}", text);
     return {};

@@ -63,7 +63,8 @@ void GameRecorder::OnStep() {
     if (ball.touch && ball.touchState == Utils::TouchState::touchBegin) {
         pendingDrag = {.frame = frame, .start = finger};
     } else if (ball.touch && pendingDrag) {
-        run.drags.push_back({pendingDrag->frame, pendingDrag->start, finger, Time::Step() * (frame - pendingDrag->frame)});
+        run.drags.push_back(
+            {pendingDrag->frame, pendingDrag->start, finger, Time::Step() * (frame - pendingDrag->frame)});
         pendingDrag.reset();
     }
     run.steps.push_back({ball.position, ball.rotation, ball.velocity, ball.angularVelocity});

@@ -33,7 +33,7 @@ public:
     int index_pos = 0;  ///< The segment of the race path that it is on.
     float Process = 0;  ///< How far along the path it is.
     int number_racing = 0;
-    bool Complete = false;  ///< It keeps the place that it has.
+    bool Complete = false;        ///< It keeps the place that it has.
     Ref<SceneObject> img_Crown;   ///< The badge of any place but the first.
     Ref<SceneObject> img_Crown1;  ///< That of the first.
     Ref<Text> txt_number;

@@ -9,7 +9,8 @@ namespace orb {
 class ReplayBall : public Component {
 public:
     /// Takes it out of the hands of physics, and moves it to a recorded state in the coming step.
-    virtual void SetManualData(const Vector3& position_, const Quaternion& rotation_, const Vector3& velocity_, const Vector3& angularVelocity_) = 0;
+    virtual void SetManualData(const Vector3& position_, const Quaternion& rotation_, const Vector3& velocity_,
+                               const Vector3& angularVelocity_) = 0;
     virtual void ResumeMovement() = 0;
 };
 

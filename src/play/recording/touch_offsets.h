@@ -13,7 +13,7 @@ struct Frame {
 };
 
 struct ListFrame {
-    int framecur = 0;  ///< Steps of play so far.
+    int framecur = 0;               ///< Steps of play so far.
     std::vector<orb::Frame> Frame;  ///< Only those in which the finger moved.
 };
 
