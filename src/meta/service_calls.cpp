@@ -17,10 +17,6 @@ void ShowInterstitial(const std::string& /*placement*/, Action done) {
 
 void ShowRewardedAd(const std::string& /*placement*/, Action /*reward*/) {}
 
-bool IsAdOnScreen() {
-    return false;
-}
-
 void ReportClick(const std::string& /*button*/, const std::string& /*position*/) {}
 
 std::string PrivacyUrl() {

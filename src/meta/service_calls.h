@@ -26,8 +26,6 @@ RemoteValues& Remote();
 void ShowBanner();
 void ShowInterstitial(const std::string& placement, Action done);
 void ShowRewardedAd(const std::string& placement, Action reward);
-/// From when a full-screen ad is asked for until it has closed.
-bool IsAdOnScreen();
 
 /// Makes a member function of `owner`, or any callable, into an action that does nothing once the owner is gone.
 template <class Owner, class Handler>

@@ -8,6 +8,7 @@
 #include "engine/ui/input/pointer.h"
 #include "engine/ui/text.h"
 #include "foundation/events/event_controller.h"
+#include "foundation/events/event_manager.h"
 #include "foundation/sound/audio.h"
 #include "meta/game_manager.h"
 #include "meta/game_play.h"
@@ -53,17 +54,27 @@ bool GameUI::isready() const {
     return !MenuScreen::Topmost();
 }
 
+bool GameUI::IsCovered() {
+    const SceneObject* front = UiInput::ObjectAt(Screen::Size() / 2.0f);
+    const MenuScreen* screen = MenuScreen::Topmost();
+    return front && !(screen && front->IsUnder(screen->Object()));
+}
+
 void GameUI::WatchForStartDrag() {
     const PointerState pointer = Input::Pointer();
     // A finger that lands on a control is pressing it, however much it wobbles.
     if (pointer.pressed && !UiInput::IsOverUi(pointer.position)) previousPosition = pointer.position;
     if (!pointer.held || check_tap || !isready() || !IsShown(pn_Menu)) previousPosition.reset();
     if (!previousPosition || Game::gameState != GameState::ReadyToStart) return;
-    if (distance(pointer.position, *previousPosition) > kStartDragPixels) Taptostart();
+    if (distance(pointer.position, *previousPosition) <= kStartDragPixels) return;
+
+    Taptostart();
+    // Touch was off when this finger landed; the rest of its swipe is to roll the ball.
+    EventManager::FireOneTouchBegin(Vector3(pointer.position, 0));
 }
 
 void GameUI::OnBackKey() {
-    if (IsAdOnScreen() || !UiInput::IsEnabled()) return;
+    if (IsCovered() || !UiInput::IsEnabled()) return;
     if (const MenuScreen* screen = MenuScreen::Topmost()) {
         if (screen->onBack) screen->onBack();
     } else if (!check_tap) {

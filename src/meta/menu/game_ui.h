@@ -147,6 +147,8 @@ private:
     void ResetRun();
     void LoadBarUI();
     void LoadLevelStrip();
+    /// Something that is not the menu's own, such as an ad, lies over the menu or its topmost screen.
+    static bool IsCovered();
     void WatchForStartDrag();
     void OnBackKey();
 

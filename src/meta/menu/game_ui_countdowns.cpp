@@ -26,7 +26,7 @@ Routine GameUI::Time_Show() {
 }
 
 void GameUI::Check_Showadsmenu() {
-    const bool isIdle = IsShown(pn_Menu) && isready() && !IsAdOnScreen();
+    const bool isIdle = IsShown(pn_Menu) && isready() && !IsCovered();
     const bool isDue = std::exchange(time_showads, Remote().time_showadsmenu) < 0;
     if (!isIdle || !isDue || PlayerData().level < Remote().lv_adsmenu) return Countdown(true);
 

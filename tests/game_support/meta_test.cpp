@@ -1,0 +1,38 @@
+#include "game_support/meta_test.h"
+
+#include "drive/meta_player.h"
+#include "engine/platform/preferences.h"
+#include "play/ball/ball_behaviour.h"
+#include "play/run/game.h"
+
+namespace orb {
+
+void MetaTest::LaunchToMenu(const std::string& save, const Action& prepare) {
+    Launch([&] {
+        if (!save.empty()) Preferences::SetString("Data_User", save);
+        if (prepare) prepare();
+    });
+    drive::ReachMetaMenu(*game);
+}
+
+void MetaTest::StartPlay() {
+    game->Drag({0.5f, 0.4f}, {0.5f, 0.42f}, 0.1);
+    ASSERT_TRUE(Game::IsPlaying());
+}
+
+void MetaTest::Fall() {
+    bool hasDied = false;
+    Subscription watch = BallBehaviour::BallWillDieEvent.Subscribe(&Ui(), [&] { hasDied = true; });
+    for (int swipe = 0; swipe < 40 && !hasDied; ++swipe) {
+        if (!Game::ballAirborne()) game->Drag({0.2f, 0.45f}, {0.8f, 0.45f}, 0.2);
+        (void)game->WaitUntil([&] { return hasDied; }, 0.3);
+    }
+    watch.End();
+    ASSERT_TRUE(hasDied);
+}
+
+bool MetaTest::Sees(const std::string& text) {
+    return game->WaitUntil([&] { return std::ranges::count(game->Texts(), text) > 0; });
+}
+
+}  // namespace orb
