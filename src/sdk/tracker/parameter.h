@@ -19,13 +19,13 @@ struct Parameter {
 
 using ParameterList = std::vector<Parameter>;
 
-struct TextField {
+struct NamedText {
     std::string_view name;
     std::string_view text;
 };
 
 /// Appends a parameter for each field whose text is not empty.
-inline ParameterList WithTexts(ParameterList parameters, std::initializer_list<TextField> fields) {
+inline ParameterList WithTexts(ParameterList parameters, std::initializer_list<NamedText> fields) {
     for (const auto& [name, text] : fields) {
         if (!text.empty()) parameters.push_back({std::string(name), std::string(text)});
     }

@@ -25,7 +25,7 @@ void TrackerManager::Send(std::string_view eventName, const ParameterList& param
     if (client && !eventName.empty()) client->LogEvent(eventName, parameters);
 }
 
-void TrackerManager::SetProperty(TextField property) {
+void TrackerManager::SetProperty(NamedText property) {
     IAnalyticsClient* client = ReadyClient();
     if (client && !property.name.empty()) client->SetUserProperty(property.name, property.text);
 }

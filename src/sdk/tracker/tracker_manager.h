@@ -19,7 +19,7 @@ concept IParametersConvert = requires(const T& record) {
 /// A record that is sent as a user property.
 template <class T>
 concept IUserPropertiesConvert = requires(const T& record) {
-    { record.ToFirebaseProperties() } -> std::same_as<TextField>;
+    { record.ToFirebaseProperties() } -> std::same_as<NamedText>;
 };
 
 enum class USER_PROPERTIES_TYPE { unlock_level, time_play, status_remove_ads };
@@ -28,7 +28,7 @@ struct USER_PROPERTIES {
     USER_PROPERTIES_TYPE user_properties{};
     std::string value;
 
-    TextField ToFirebaseProperties() const {
+    NamedText ToFirebaseProperties() const {
         return {EnumName(user_properties, {"unlock_level", "time_play", "status_remove_ads"}), value};
     }
 };
@@ -56,7 +56,7 @@ public:
 
 private:
     static void Send(std::string_view eventName, const ParameterList& parameters);
-    static void SetProperty(TextField property);
+    static void SetProperty(NamedText property);
 
     static inline bool isReady = false;
 };
