@@ -24,7 +24,7 @@ void MetaTest::Fall() {
     bool hasDied = false;
     Subscription watch = BallBehaviour::BallWillDieEvent.Subscribe(&Ui(), [&] { hasDied = true; });
     for (int swipe = 0; swipe < 40 && !hasDied; ++swipe) {
-        if (!Game::ballAirborne()) game->Drag({0.2f, 0.45f}, {0.8f, 0.45f}, 0.2);
+        if (!Game::ballAirborne()) game->Drag({0.2f, 0.55f}, {0.8f, 0.4f}, 0.2);
         (void)game->WaitUntil([&] { return hasDied; }, 0.3);
     }
     watch.End();

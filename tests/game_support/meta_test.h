@@ -13,7 +13,7 @@ protected:
     void LaunchToMenu(const std::string& save = {}, const Action& prepare = {});
     /// Swipes on the menu.
     void StartPlay();
-    /// Swipes the ball off the side of the road, and waits until it has died.
+    /// Swipes the ball off the side of the road, a little backwards to miss any gate post, and waits until it has died.
     void Fall();
     /// Waits until that text is on the screen.
     [[nodiscard]] bool Sees(const std::string& text);

@@ -13,8 +13,15 @@ TEST(MapChoiceTest, LevelsPastTheCatalogueComeRoundAgain) {
     struct Case {
         int level, count, index;
     };
-    for (const Case c : {Case{1, 120, 0}, {119, 120, 118}, {120, 120, 100}, {139, 120, 119}, {140, 120, 50},
-                         {51, 51, 50}, {15, 15, 14}, {16, 15, 0}, {9, 1, 0}}) {
+    for (const Case c : {Case{1, 120, 0},
+                         {119, 120, 118},
+                         {120, 120, 100},
+                         {139, 120, 119},
+                         {140, 120, 50},
+                         {51, 51, 50},
+                         {15, 15, 14},
+                         {16, 15, 0},
+                         {9, 1, 0}}) {
         EXPECT_EQ(GameManager::MapIndex(c.level, c.count), c.index) << c.level << " of " << c.count;
     }
     for (int level = 50; level < 300; ++level) EXPECT_THAT(GameManager::MapIndex(level, 50), AllOf(Ge(0), Le(48)));
@@ -62,7 +69,8 @@ TEST_P(DeviceTierTest, FollowsTheMemory) {
     EXPECT_EQ(Quality::Level(), GetParam().quality);
 }
 
-INSTANTIATE_TEST_SUITE_P(, DeviceTierTest, Values(Tier{2900, 35, 0}, Tier{3000, 40, 1}, Tier{4999, 45, 1}, Tier{6999, 50, 2}));
+INSTANTIATE_TEST_SUITE_P(, DeviceTierTest,
+                         Values(Tier{2900, 35, 0}, Tier{3000, 40, 1}, Tier{4999, 45, 1}, Tier{6999, 50, 2}));
 
 }  // namespace
 }  // namespace orb

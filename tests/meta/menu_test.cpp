@@ -152,7 +152,8 @@ class MenuShapeTest : public MetaTest, public WithParamInterface<PixelSize> {};
 TEST_P(MenuShapeTest, NoTextSpillsOnAnyScreen) {
     options.size = GetParam();
     LaunchToMenu(R"({"level":1234, "coin":9876543, "live":5})");
-    for (const char* line : {"wait 0", "tap Settings", "back", "back", "tap Stay", "drag .5 .4 .5 .42 .1", "tap Pause"}) {
+    for (const char* line :
+         {"wait 0", "tap Settings", "back", "back", "tap Stay", "drag .5 .4 .5 .42 .1", "tap Pause"}) {
         Script(std::string(line) + "\nwait 0.6");
         for (const TextOverflow& spill : OverflowingTexts()) ADD_FAILURE() << spill.path << " after " << line;
     }

@@ -31,7 +31,8 @@ TEST_F(SaveRecordTest, ANewPlayerHasTheFirstOfEverythingAndIsSavedOnLeaving) {
     EXPECT_EQ(saved["giftBoxProgress"].dump(), R"({"lastMissOutBallId":-1})");
     EXPECT_EQ(saved["Upgrade"]["dataLevels"][39].dump(),
               R"({"idBall":39,"level":0,"currentPointUpgradeBall":{"currentPoints":[0,0,0]}})");
-    for (const auto& [list, length] : {std::pair{"listBall", 50}, {"listTrail", 50}, {"listSkyBox", 20}, {"listRoad", 20}}) {
+    for (const auto& [list, length] :
+         {std::pair{"listBall", 50}, {"listTrail", 50}, {"listSkyBox", 20}, {"listRoad", 20}}) {
         std::vector<bool> owned(length);
         owned[0] = true;
         EXPECT_EQ(saved[list]["unlock_item"], Json(owned)) << list;
@@ -50,7 +51,8 @@ TEST_F(SaveRecordTest, EveryFieldSurvivesBeingWrittenAndRead) {
         if (value.is_string()) value = std::to_string(++number);
     }
     Json changed = fields.unflatten();
-    for (const char* list : {"listBall", "listTrail", "listSkyBox", "listRoad"}) changed[list]["countads_unlock"] = {1, 2};
+    for (const char* list : {"listBall", "listTrail", "listSkyBox", "listRoad"})
+        changed[list]["countads_unlock"] = {1, 2};
     Preferences::SetString("Other", changed.dump());
 
     Data_User read;
@@ -68,7 +70,8 @@ TEST_F(SaveRecordTest, ImpossibleFieldsAreRepairedAndTheRestIsKept) {
     const Json expected = Json::parse(R"({"level":1, "coin":420, "ticket":0, "live":3, "key_cur":3, "id_ball":0,
         "id_road":0, "id_skybox":3, "gift":1.0, "session":0, "coin_bonus":10, "pinBall":{"coin":0}, "DayPlayGame":0,
         "listBall":{"unlock_item":[true,false,true,false]},
-        "Upgrade":{"dataLevels":[{"level":3,"currentPointUpgradeBall":{"currentPoints":[1,0,5]}},{"idBall":1}]}})").flatten();
+        "Upgrade":{"dataLevels":[{"level":3,"currentPointUpgradeBall":{"currentPoints":[1,0,5]}},{"idBall":1}]}})")
+                              .flatten();
     for (const auto& [path, value] : expected.items()) EXPECT_EQ(save[path], value) << path;
     EXPECT_GT(GameUI::TimeUntil(PlayerData().timeEndBattlepass).Days(), 0);
     EXPECT_GT(GameUI::TimeUntil(PlayerData().timedailybonus).ticks, 0);
@@ -127,9 +130,8 @@ TEST_F(SaveRecordTest, TheUsageRecordKnowsALaterLaunchAndSumsThePlayTime) {
         game->Wait(5.8 - game->Elapsed());
         game->Background();
     });
-    LaunchToMenu({}, [] {
-        Preferences::SetString("DATE_INITIALIZED", (Time::Local() - TimeSpan::FromHours(92)).ToString());
-    });
+    LaunchToMenu(
+        {}, [] { Preferences::SetString("DATE_INITIALIZED", (Time::Local() - TimeSpan::FromHours(92)).ToString()); });
     game->Wait(4.4 - game->Elapsed());
     game->Background();
     EXPECT_FALSE(Database::instance->isFirstSession);

@@ -26,7 +26,7 @@ AssetReference<Template> PracticeMap() {
         PracticeCourse().build(root);
         auto& map = root.Add<LevelMap>();
         map.start_Pos = root.AddChild("Start", root.FindChild("Level Start")->LocalPosition() + kUp * 0.55f);
-        map.pos_Prefinish = root.FindChild("Landing/Spawn");
+        map.pos_Prefinish = root.AddChild("Prefinish", root.FindChild("Checkpoint")->LocalPosition());
     };
     Assets::RegisterValue("PracticeMap", Template{"Practice", build});
     return AssetReference<Template>("PracticeMap");
