@@ -5,7 +5,7 @@
 #include "meta/game_manager.h"
 #include "meta/game_play.h"
 #include "meta/menu/game_ui.h"
-#include "meta/service_calls.h"
+#include "meta/popups/ticket_use.h"
 #include "meta/splash/spl_control.h"
 #include "play/run/game.h"
 
@@ -96,8 +96,7 @@ std::shared_ptr<Material> MetaShell::PipeMaterial() const {
 }
 
 void MetaShell::UseTicket(Action done) {
-    --PlayerData().ticket;
-    done();
+    TicketUse::Instance().UseTicket(std::move(done));
 }
 
 void MetaShell::ShowRewardedAd(Action rewarded, const std::string& placement) {

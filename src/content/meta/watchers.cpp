@@ -1,6 +1,7 @@
 #include "content/meta/watchers.h"
 
 #include "engine/scene/time.h"
+#include "meta/game_manager.h"
 
 namespace orb {
 namespace {
@@ -30,6 +31,14 @@ public:
     void OnAfterFrame() override { label->text = std::to_string(count()); }
 };
 
+class TicketWatch final : public Component {
+public:
+    Ref<SceneObject> mark;
+
+    void OnEnable() override { OnFrame(); }
+    void OnFrame() override { mark->SetActive(PlayerData().ticket > 0); }
+};
+
 }  // namespace
 
 void ShowWhile(kit::Node piece, std::function<bool()> condition) {
@@ -42,6 +51,16 @@ void ShowCount(kit::Part<Text> label, std::function<int()> count) {
     auto& watcher = label.Add<CountLabel>();
     watcher.count = std::move(count);
     watcher.label = label;
+}
+
+kit::OfferButtonView TicketOrAdButton(kit::Node parent, std::string text, const kit::Tone& tone) {
+    const auto button = kit::OfferButton(parent, std::move(text), tone);
+    ShowWhileTicketHeld(button.ticketMark);
+    return button;
+}
+
+void ShowWhileTicketHeld(kit::Node mark) {
+    mark.Object().Parent()->Add<TicketWatch>().mark = mark;
 }
 
 }  // namespace orb

@@ -3,6 +3,7 @@
 #include "foundation/sound/audio.h"
 #include "meta/game_manager.h"
 #include "meta/menu/game_ui.h"
+#include "meta/popups/reward_effects.h"
 #include "meta/service_calls.h"
 #include "meta/widgets/screen_helpers.h"
 
@@ -113,7 +114,7 @@ void GameUI::FreeCoin() {
 
 void GameUI::Complete() {
     Countdown(true);
-    ++PlayerData().ticket;
+    EffectTicket::Instance().Startfree1();
 }
 
 void GameUI::Open_setting() {

@@ -23,6 +23,8 @@ void BuildScreens(const ScreenContext& context) {
     // Shops
 
     // What may open over any of those
+    BUILD(BuildRewardEffects);
+    BUILD(BuildTicketUse);
 
     // The game's own panels
     BUILD(BuildSettings);

@@ -50,7 +50,6 @@ Counters BuildCounters(Node canvas, GameUI& ui) {
     const Counters counters{counter("Coins", icon::kCoin, -16), counter("Tickets", icon::kTicket, -100)};
     ui.barUI = bar;
     ui.txt_coin = counters.coins.label;
-    ShowCount(counters.tickets.label, [] { return PlayerData().ticket; });
     return counters;
 }
 

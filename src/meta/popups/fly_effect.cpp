@@ -1,0 +1,66 @@
+#include "meta/popups/fly_effect.h"
+
+#include "engine/anim/animator.h"
+#include "engine/anim/object_tweens.h"
+#include "engine/core/random.h"
+#include "engine/ui/ui_particles.h"
+#include "foundation/sound/audio.h"
+#include "meta/game_manager.h"
+
+namespace orb {
+
+void FlyEffect::OnFirstFrame() {
+    GameManager::Instance->OnBeforeSave.Subscribe(this, &FlyEffect::Settle);
+}
+
+void FlyEffect::PayOnLanding(int amount) {
+    owed += amount;
+    Burst(owed);
+}
+
+void FlyEffect::PayAtOnce(int amount) {
+    PlayerData().*balance += amount;
+    Burst(amount);
+}
+
+void FlyEffect::Pay(int amount) {
+    if (amount == 0 || !GameManager::Instance) return;
+    owed -= amount;
+    PlayerData().*balance += amount;
+}
+
+void FlyEffect::Burst(int amount) {
+    landingsLeft = std::clamp<int>(amount, 1, std::ssize(star));
+    for (int i = 0; i < std::ssize(star); ++i) {
+        Tween::KillAll(star[i].Get());
+        star[i]->SetActive(false);
+        if (i < landingsLeft) Launch(*star[i], static_cast<float>(i) * timeDelay);
+    }
+}
+
+void FlyEffect::Launch(SceneObject& sprite, float delay) {
+    static Random scatter;
+    sprite.SetLocalScale(kOne).SetLocalPosition({scatter.Range(xRan.x, xRan.y), scatter.Range(yRan.x, yRan.y), 0});
+    const auto fly = [this, &sprite, from = sprite.LocalPosition()](float share) {
+        sprite.SetLocalPosition(Tween::Blend(from, Object().InverseTransformPoint(end->Position()), share));
+    };
+    Sequence(&sprite)
+        .AppendInterval(delay)
+        .AppendCallback([&sprite] { sprite.SetActive(true); })
+        .Append(tween::ShakeScale(sprite, {.strength = kOne * strength}, timeScale).SetEase(easeScale))
+        .Append(Tween::Progress(&sprite, timeMove, fly).SetEase(easeMove))
+        .AppendCallback([this, &sprite] { Land(sprite); })
+        .SetUnscaled();
+}
+
+void FlyEffect::Land(SceneObject& sprite) {
+    sprite.SetActive(false);
+    Pay(owed / landingsLeft--);
+    Audio::PlayShotSound(audio, 1);
+    coinfly->Object().SetPosition(end->Position());
+    coinfly->Play();
+    if (animDiamond) animDiamond->Play();
+    onLanding.Raise();
+}
+
+}  // namespace orb
