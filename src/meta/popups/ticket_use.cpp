@@ -1,5 +1,6 @@
 #include "meta/popups/ticket_use.h"
 
+#include "engine/anim/animator.h"
 #include "meta/game_manager.h"
 #include "meta/popups/reward_effects.h"
 #include "meta/widgets/screen_helpers.h"

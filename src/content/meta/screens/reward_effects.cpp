@@ -47,7 +47,8 @@ T& BuildEffect(Node layer, const Resource& resource, Node counter) {
     const Node burst = Box(layer, resource.name).At({0, -80});
     auto& fly = burst.Add<FlyEffect>();
     fly.balance = resource.balance;
-    for (int i = 0; i < kSpriteCount; ++i) fly.star.push_back(Icon(burst, resource.sprite, resource.spriteSize).Hidden());
+    for (int i = 0; i < kSpriteCount; ++i)
+        fly.star.push_back(Icon(burst, resource.sprite, resource.spriteSize).Hidden());
     fly.end = counter;
     fly.audio = SoundClip::Load(resource.sound);
     fly.coinfly = BuildFlash(burst);
