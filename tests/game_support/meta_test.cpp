@@ -23,9 +23,10 @@ void MetaTest::StartPlay() {
 void MetaTest::Fall() {
     bool hasDied = false;
     Subscription watch = BallBehaviour::BallWillDieEvent.Subscribe(&Ui(), [&] { hasDied = true; });
-    for (int swipe = 0; swipe < 40 && !hasDied; ++swipe) {
-        if (!Game::ballAirborne()) game->Drag({0.2f, 0.55f}, {0.8f, 0.4f}, 0.2);
-        (void)game->WaitUntil([&] { return hasDied; }, 0.3);
+    for (int swipe = 0; swipe < 10 && !hasDied; ++swipe) {
+        // One swipe at a time: the camera turns after the ball, so that more would drive it in a circle.
+        game->Drag({0.1f, 0.55f}, {0.9f, 0.4f}, 0.3);
+        (void)game->WaitUntil([&] { return hasDied; }, 6);
     }
     watch.End();
     ASSERT_TRUE(hasDied);
