@@ -5,6 +5,7 @@
 #include "engine/assets/asset_files.h"
 #include "level/map/level_map.h"
 #include "meta/data/tables.h"
+#include "play/course/checkpoint_instant.h"
 
 namespace orb {
 namespace {
@@ -26,7 +27,8 @@ AssetReference<Template> PracticeMap() {
         PracticeCourse().build(root);
         auto& map = root.Add<LevelMap>();
         map.start_Pos = root.AddChild("Start", root.FindChild("Level Start")->LocalPosition() + kUp * 0.55f);
-        map.pos_Prefinish = root.AddChild("Prefinish", root.FindChild("Checkpoint")->LocalPosition());
+        map.pos_Prefinish = root.FindChild("Checkpoint");
+        map.Listcheckpoint = {map.pos_Prefinish->Get<CheckpointInstant>()};
     };
     Assets::RegisterValue("PracticeMap", Template{"Practice", build});
     return AssetReference<Template>("PracticeMap");
