@@ -19,6 +19,9 @@ void BuildScreens(const ScreenContext& context) {
     // Prizes and races
 
     // Bonuses
+    BUILD(BuildBattlePass);
+    BUILD(BuildDailyBonus);
+    BUILD(BuildCoinBonus);
 
     // Shops
 
