@@ -9,15 +9,25 @@ namespace {
 struct InputSystem final : System, InputState {
     CursorMode cursor = CursorMode::Visible;
     bool textInputActive = false;
+    int reservations = 0;
+    /// What the game sees in place of the truth, while input is reserved for controls.
+    std::optional<InputState> veil;
 
     /// Events wait while the game stands still, or it would miss the release of what it saw pressed.
     void OnInput() override {
-        if (!Engine::Current().IsInBackground()) Advance();
+        if (Engine::Current().IsInBackground()) return;
+        if (veil && reservations == 0 && !IsAnyDown() && !veil->IsAnyDown()) veil.reset();
+        Advance();
+        if (veil) veil->Advance();
     }
 };
 
 InputSystem& State() {
     return Engine::Get<InputSystem>();
+}
+
+const InputState& Seen() {
+    return State().veil ? *State().veil : State();
 }
 
 }  // namespace
@@ -31,7 +41,7 @@ bool Input::HasPendingEvents() {
 }
 
 std::span<const TouchRecord> Input::Touches() {
-    return State().touches;
+    return Seen().touches;
 }
 
 void Input::SetMultiTouchEnabled(bool enabled) {
@@ -39,7 +49,7 @@ void Input::SetMultiTouchEnabled(bool enabled) {
 }
 
 ButtonState Input::Mouse(MouseButton button) {
-    return State().mouseButtons[static_cast<size_t>(button)];
+    return Seen().mouseButtons[static_cast<size_t>(button)];
 }
 
 Vector2 Input::MousePosition() {
@@ -47,7 +57,7 @@ Vector2 Input::MousePosition() {
 }
 
 Vector2 Input::MouseMovement() {
-    return State().mouseMovement;
+    return Seen().mouseMovement;
 }
 
 float Input::MouseWheel() {
@@ -63,11 +73,29 @@ CursorMode Input::GetCursorMode() {
 }
 
 PointerState Input::Pointer() {
+    return Seen().Pointer();
+}
+
+void Input::ReserveForControls() {
+    InputSystem& state = State();
+    ++state.reservations;
+    if (!state.veil) state.veil.emplace(static_cast<const InputState&>(state)).LetGo();
+}
+
+void Input::Release() {
+    --State().reservations;
+}
+
+PointerState Input::PointerForControls() {
     return State().Pointer();
 }
 
-ButtonState Input::Keyboard(Key key) {
+ButtonState Input::KeyboardForControls(Key key) {
     return State().keys[static_cast<size_t>(key)];
+}
+
+ButtonState Input::Keyboard(Key key) {
+    return Seen().keys[static_cast<size_t>(key)];
 }
 
 const std::string& Input::TypedText() {

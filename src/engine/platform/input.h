@@ -60,6 +60,13 @@ public:
 
     static PointerState Pointer();
 
+    /// Until each reservation is released and all is let go, the game finds fingers, buttons and keys idle. What was
+    /// down when it began comes up. Only the two calls for controls go on following the player.
+    static void ReserveForControls();
+    static void Release();
+    static PointerState PointerForControls();
+    static ButtonState KeyboardForControls(Key key);
+
     static ButtonState Keyboard(Key key);
     /// The characters typed during this frame, as UTF-8. A frame holds either text or a key press, so that
     /// typing and Backspace keep their order.

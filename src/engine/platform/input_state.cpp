@@ -35,6 +35,24 @@ PointerState InputState::Pointer() const {
     return {button, touch->position, touch->phase == TouchPhase::Canceled};
 }
 
+bool InputState::IsAnyDown() const {
+    return std::ranges::any_of(touches, &TouchRecord::IsDown) || std::ranges::any_of(mouseButtons, &ButtonState::held) ||
+           std::ranges::any_of(keys, &ButtonState::held);
+}
+
+void InputState::LetGo() {
+    queue.clear();
+    for (const TouchRecord& touch : touches) {
+        if (touch.IsDown()) queue.push_back(TouchEvent{touch.fingerId, TouchPhase::Canceled, touch.position});
+    }
+    for (size_t i = 0; i < mouseButtons.size(); ++i) {
+        if (mouseButtons[i].held) queue.push_back(MouseButtonEvent{static_cast<MouseButton>(i), false, mousePosition});
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].held) queue.push_back(KeyEvent{static_cast<Key>(i), false});
+    }
+}
+
 void InputState::ForgetLastFrame() {
     std::erase_if(touches, [](const TouchRecord& touch) { return !touch.IsDown(); });
     for (TouchRecord& touch : touches) touch = {touch.fingerId, TouchPhase::Stationary, touch.position};

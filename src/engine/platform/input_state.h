@@ -26,6 +26,9 @@ public:
     /// Starts a frame: takes events from the queue until one would hide the effect of an earlier one.
     void Advance();
     PointerState Pointer() const;
+    bool IsAnyDown() const;
+    /// Replaces the queue with events that end all that is down.
+    void LetGo();
 
 private:
     void ForgetLastFrame();

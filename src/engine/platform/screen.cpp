@@ -16,6 +16,7 @@ struct ScreenState final : System {
     float narrowest = 0;
     float widest = INFINITY;
     ScreenInsets unsafe;
+    float reservedBottom = 0;
     std::optional<float> dpi;
     bool keepAwake = false;
 };
@@ -32,11 +33,15 @@ int WholePixels(float length) {
 
 Rect Screen::SafeArea() {
     const ScreenInsets& unsafe = State().unsafe;
-    return Rect::FromCorners({unsafe.left, unsafe.bottom}, Size() - Vector2(unsafe.right, unsafe.top));
+    return Rect::FromCorners({unsafe.left, unsafe.bottom + State().reservedBottom}, Size() - Vector2(unsafe.right, unsafe.top));
 }
 
 void Screen::SetUnsafeInsets(const ScreenInsets& insets) {
     State().unsafe = insets;
+}
+
+void Screen::ReserveBottom(float pixels) {
+    State().reservedBottom = pixels;
 }
 
 float Screen::Dpi() {

@@ -42,6 +42,8 @@ public:
     /// The part in which controls can be seen and reached. On a desktop, all of it.
     static Rect SafeArea();
     static void SetUnsafeInsets(const ScreenInsets& insets);
+    /// Takes that many more pixels off its bottom, for a strip that controls must keep clear of.
+    static void ReserveBottom(float pixels);
 
     /// Pixels per inch. A window stands in for a phone held in the hand, so this is the density at which its
     /// shorter side would be as long as a phone's: a drag across it then steers alike on every monitor.

@@ -29,10 +29,16 @@ int Time::FrameCount() {
     return Line().frameCount;
 }
 float Time::Scale() {
-    return Line().scale;
+    return Line().ScaleInForce();
 }
 void Time::SetScale(float scale) {
     Line().scale = std::max(scale, 0.0f);
+}
+void Time::Hold() {
+    ++Line().holds;
+}
+void Time::Release() {
+    --Line().holds;
 }
 float Time::Step() {
     return Line().step;

@@ -19,6 +19,9 @@ public:
     static float Scale();
     /// Takes effect from the next frame; 0 stands still.
     static void SetScale(float scale);
+    /// Until each hold is released the scale reads 0, whatever is set meanwhile.
+    static void Hold();
+    static void Release();
 
     /// The length of a physics step, 0.02 at launch.
     static float Step();

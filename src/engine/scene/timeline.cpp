@@ -19,10 +19,10 @@ void Timeline::BeginFrame(double realNow) {
     realFrameTime = realNow;
     ++frameCount;
     unscaledDelta = static_cast<float>(passed);
-    delta = unscaledDelta * scale;
-    frameTime += passed * scale;
+    delta = unscaledDelta * ScaleInForce();
+    frameTime += passed * ScaleInForce();
     // Time that passes without steps is not made up for later.
-    if (step < kShortestStep) stepTime += passed * scale;
+    if (step < kShortestStep) stepTime += passed * ScaleInForce();
 }
 
 bool Timeline::BeginStep() {

@@ -8,7 +8,10 @@ struct Timeline {
     /// Moves on by one step when a whole one fits before this frame's time.
     bool BeginStep();
 
+    float ScaleInForce() const { return holds > 0 ? 0 : scale; }
+
     float scale = 1;
+    int holds = 0;
     float step = 0.02f;
 
     int frameCount = 0;

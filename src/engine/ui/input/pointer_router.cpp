@@ -25,7 +25,7 @@ void Tell(Ref<SceneObject> object, const Hook& hook) {
 }  // namespace
 
 void PointerRouter::Update() {
-    const PointerState pointer = Input::Pointer();
+    const PointerState pointer = Input::PointerForControls();
     const bool hasMoved = std::exchange(event_.position, pointer.position) != pointer.position;
     if (!enabled || pointer.canceled) return CancelAll();
 
