@@ -6,6 +6,7 @@
 #include "content/kit/gallery/gallery.h"
 #include "content/meta/collections/collections_scene.h"
 #include "content/meta/meta_scenes.h"
+#include "content/services/services_scene.h"
 #include "engine/scene/scene.h"
 
 namespace orb {
@@ -17,6 +18,7 @@ void RegisterContent() {
     // For developers, through --scene.
     Scene::Register("Gallery", kit::BuildGalleryScene);
     Scene::Register("Collections", collections::BuildCollectionsScene);
+    Scene::Register("Services", BuildServicesScene);
     Scene::Register("InputCheck", BuildInputCheckScene);
     Scene::Register("Practice", [] { BuildCourseScene(PracticeCourse()); });
 }

@@ -16,6 +16,7 @@ namespace {
 
 /// The controls that lead on without taking an offer. Of those on the screen, the one listed first is tapped.
 constexpr std::string_view kWaysOn[] = {
+    "CloseAd",
     "NoThanks",
     "Close",
     "Back",

@@ -86,6 +86,11 @@ void IAAController::HideBanner() {
     if (IAdService* ads = IAdService::Global()) ads->HideBanner();
 }
 
+bool IAAController::IsAdOnScreen() const {
+    const IAdFullScreenShowingState* state = IAdFullScreenShowingState::Find();
+    return (loadingAdsShield && loadingAdsShield->IsActive()) || (state && state->IsShowing());
+}
+
 void IAAController::SetAdsInterval() {
     const Ref<RemoteConfigControl> config = RemoteConfigControl::instance;
     gapEnd = Time::Real() + (config ? config->ads_interval : RemoteConfigControl::kDefaultAdsInterval);

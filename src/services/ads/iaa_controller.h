@@ -25,6 +25,8 @@ public:
     void ShowOpenAds(const Action& actionDone, const std::string& /*position*/) { actionDone(); }
     void ShowBanner();
     void HideBanner();
+    /// Whether a full-screen ad, or the shield before one, covers the game.
+    bool IsAdOnScreen() const;
 
     /// Holds interstitials back for the remote `ads_interval` of real time.
     void SetAdsInterval();

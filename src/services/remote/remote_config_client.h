@@ -2,7 +2,7 @@
 
 #include "engine/core/date_time.h"
 #include "sdk/global_service.h"
-#include "services/remote/remote_values.h"
+#include "services/remote/remote_texts.h"
 
 namespace orb {
 
@@ -20,7 +20,7 @@ class IRemoteConfigClient : public IGlobalService<IRemoteConfigClient> {
 public:
     /// Whether this client and the analytics client can be used at all.
     virtual void CheckDependencies(std::function<void(DependencyStatus)> done) = 0;
-    virtual void SetDefaults(RemoteValues defaults) = 0;
+    virtual void SetDefaults(RemoteTexts defaults) = 0;
     /// Always asks the server. What comes is held back until `Activate`.
     virtual void Fetch(std::function<void(const FetchResult&)> done) = 0;
     virtual void Activate() = 0;

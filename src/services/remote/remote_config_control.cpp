@@ -124,7 +124,7 @@ void RemoteConfigControl::OnFirstFrame() {
 }
 
 void RemoteConfigControl::SetUp(IRemoteConfigClient& client) {
-    RemoteValues defaults;
+    RemoteTexts defaults;
     ForEachValue([&](const char* key, auto& value, auto...) {
         Load(key, value);
         defaults[key] = fmt::format("{}", value);

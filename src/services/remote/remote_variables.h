@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sdk/global_service.h"
-#include "services/remote/remote_values.h"
+#include "services/remote/remote_texts.h"
 
 namespace orb {
 
@@ -10,7 +10,7 @@ class IRemoteSettings : public IGlobalService<IRemoteSettings> {
 public:
     Event<> Updated;
 
-    virtual const RemoteValues& Values() const = 0;
+    virtual const RemoteTexts& Values() const = 0;
 };
 
 /// The arena's remotely tunable values, each named as its key. Open a link only with `Device::OpenUrl`, which refuses

@@ -9,7 +9,7 @@
 namespace orb {
 
 /// Remote values by key. They travel as text, whatever they stand for.
-using RemoteValues = std::map<std::string, std::string, std::less<>>;
+using RemoteTexts = std::map<std::string, std::string, std::less<>>;
 
 /// Nothing unless the whole text is a finite number that a T can hold.
 template <class T>
