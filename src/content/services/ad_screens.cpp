@@ -31,8 +31,11 @@ HouseAdFace& AddFace(Node node) {
 void BuildAdFoot(Node card, HouseAdScreen& screen) {
     const Node foot = Box(card, "Foot").Size(640, 170);
     screen.continueButton = MainButton(foot, "Continue").Named("LeaveAd").Bind(screen, &HouseAdScreen::Close);
-    screen.collectButton =
-        MainButton(foot, "Collect").WithIcon(icon::kGift).Named("CollectReward").Pulsing().Bind(screen, &HouseAdScreen::Close);
+    screen.collectButton = MainButton(foot, "Collect")
+                               .WithIcon(icon::kGift)
+                               .Named("CollectReward")
+                               .Pulsing()
+                               .Bind(screen, &HouseAdScreen::Close);
     const BarView bar = ProgressBar(foot, 0, tone::kGold).Size(640, 100);
     screen.countdown = bar;
     screen.countdownBar = bar.fill;

@@ -44,7 +44,9 @@ Node AsStack(Node node) {
 
 Part<Text> Heading(Node section, std::string text) {
     const Node row = AsCell(Box(section, "Heading"), 0, 70);
-    return Caption(row, std::move(text), type::kLabel.Colored(color::kGold)).Fill({.left = space::kTight}).Aligned(BottomLeft);
+    return Caption(row, std::move(text), type::kLabel.Colored(color::kGold))
+        .Fill({.left = space::kTight})
+        .Aligned(BottomLeft);
 }
 
 Node Flow(Node section) {
@@ -119,6 +121,8 @@ void BuildPanel(SceneObject& root) {
 
 }  // namespace
 
-Template DebugPanelTemplate() { return {"CanvasSdkDebugger", BuildPanel}; }
+Template DebugPanelTemplate() {
+    return {"CanvasSdkDebugger", BuildPanel};
+}
 
 }  // namespace orb

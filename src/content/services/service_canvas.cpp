@@ -4,7 +4,9 @@
 
 namespace orb {
 
-bool IsLandscape() { return Screen::Aspect() > 1; }
+bool IsLandscape() {
+    return Screen::Aspect() > 1;
+}
 
 kit::Node ServiceCanvas(SceneObject& object, int sortingOrder) {
     return IsLandscape() ? kit::LandscapeCanvas(object, sortingOrder) : kit::PortraitCanvas(object, sortingOrder);

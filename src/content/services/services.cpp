@@ -13,6 +13,8 @@
 #include "services/ads/iaa_controller.h"
 #include "services/local/analytics_log.h"
 #include "services/local/house_ad_network.h"
+#include "services/local/house_ad_screen.h"
+#include "services/local/house_banner.h"
 #include "services/local/http_remote.h"
 #include "services/local/local_attribution.h"
 #include "services/local/local_consent.h"
@@ -21,7 +23,9 @@
 namespace orb {
 namespace {
 
-SceneObject& CreateKept(std::string name) { return Scene::Create(std::move(name)).Add<KeepAcrossScenes>().Object(); }
+SceneObject& CreateKept(std::string name) {
+    return Scene::Create(std::move(name)).Add<KeepAcrossScenes>().Object();
+}
 
 /// Added after the provider, so that the values are in place before any first frame reads them.
 struct RemoteVariablesLoader final : Component {

@@ -36,8 +36,8 @@ PointerState InputState::Pointer() const {
 }
 
 bool InputState::IsAnyDown() const {
-    return std::ranges::any_of(touches, &TouchRecord::IsDown) || std::ranges::any_of(mouseButtons, &ButtonState::held) ||
-           std::ranges::any_of(keys, &ButtonState::held);
+    return std::ranges::any_of(touches, &TouchRecord::IsDown) ||
+           std::ranges::any_of(mouseButtons, &ButtonState::held) || std::ranges::any_of(keys, &ButtonState::held);
 }
 
 void InputState::LetGo() {

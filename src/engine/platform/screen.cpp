@@ -33,7 +33,8 @@ int WholePixels(float length) {
 
 Rect Screen::SafeArea() {
     const ScreenInsets& unsafe = State().unsafe;
-    return Rect::FromCorners({unsafe.left, unsafe.bottom + State().reservedBottom}, Size() - Vector2(unsafe.right, unsafe.top));
+    return Rect::FromCorners({unsafe.left, unsafe.bottom + State().reservedBottom},
+                             Size() - Vector2(unsafe.right, unsafe.top));
 }
 
 void Screen::SetUnsafeInsets(const ScreenInsets& insets) {

@@ -54,7 +54,9 @@ void CanvasSdkDebugger::InitializeCategories() {
     for (auto& category : InterfaceInheritorFinder::CreateInstancesOfAllInheritors<IDebuggerCategory>()) {
         const std::string name = category->Name();
         try {
-            debuggerElementTemplate.Instantiate(categoryGrid.Get()).Require<DebuggerCategoryGroup>().Set(std::move(category));
+            debuggerElementTemplate.Instantiate(categoryGrid.Get())
+                .Require<DebuggerCategoryGroup>()
+                .Set(std::move(category));
         } catch (const std::exception& error) {
             Log::Warning("Failed to create category element for {}: {}", name, error.what());
         }

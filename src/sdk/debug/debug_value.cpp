@@ -9,9 +9,13 @@ namespace {
 
 using Kind = DebugValue::Kind;
 
-bool FitsOneLine(const DebugValue& value) { return value.kind == Kind::Null || value.kind == Kind::Simple; }
+bool FitsOneLine(const DebugValue& value) {
+    return value.kind == Kind::Null || value.kind == Kind::Simple;
+}
 
-std::string Formatted(const DebugValue& value) { return value.kind == Kind::Null ? "null" : value.text; }
+std::string Formatted(const DebugValue& value) {
+    return value.kind == Kind::Null ? "null" : value.text;
+}
 
 std::vector<DebugMember> MembersOf(const DebugValue& value) {
     try {

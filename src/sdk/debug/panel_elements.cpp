@@ -56,7 +56,8 @@ void DebuggerCategoryGroup::DrawDebugger() {
     txtCategoryName->text = category->Name();
     for (SceneObject* element : grid->Children()) element->DestroyNow();
     for (const DebuggerField& field : category->Fields()) CreateField(field);
-    for (const auto& [name, value] : category->ObjectFields()) CreateField({name, ClassUtility::GetStringDebugData(value)});
+    for (const auto& [name, value] : category->ObjectFields())
+        CreateField({name, ClassUtility::GetStringDebugData(value)});
     for (const DebuggerButton& button : category->Buttons()) CreateButton(button);
 }
 

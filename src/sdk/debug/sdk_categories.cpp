@@ -12,9 +12,13 @@ namespace {
 constexpr int kHeadRuleLength = 60;
 constexpr int kSeparatorLength = 40;
 
-std::string FlagText(bool flag) { return DebugValue::Flag(flag).text; }
+std::string FlagText(bool flag) {
+    return DebugValue::Flag(flag).text;
+}
 
-std::optional<std::string> IfKnown(std::string text) { return text.empty() ? std::nullopt : std::optional(std::move(text)); }
+std::optional<std::string> IfKnown(std::string text) {
+    return text.empty() ? std::nullopt : std::optional(std::move(text));
+}
 
 /// The service is looked up at the press, since it may have gone since the panel was drawn.
 template <class Operation, class... Args>
@@ -93,7 +97,9 @@ std::vector<DebuggerObjectField> AdServiceDebugger::ObjectFields() const {
     return {{"AdService", Describe(IAdService::Find())}};
 }
 
-std::vector<DebuggerButton> AdAdmobDebugger::Buttons() const { return {{"Show Admob Inspector", ShowInspector}}; }
+std::vector<DebuggerButton> AdAdmobDebugger::Buttons() const {
+    return {{"Show Admob Inspector", ShowInspector}};
+}
 
 std::vector<DebuggerButton> AdjustDebugger::Buttons() const {
     return {{"Switch Sandbox Mode", KavoAdjust::SwitchSandboxMode}};

@@ -32,11 +32,14 @@ class KavoSettingValidator final : public IValidatorT<KavoSetting, Error> {
 void SdkDebugger::RegisterBuiltIns() {
     InterfaceInheritorFinder::Register<IValidator, AdServiceValidator, RemoteConfigValidator, FirebaseTrackingValidator,
                                        AdmobBiddingIdsProviderValidator, AdInterstitialLoadPermissionValidator,
-                                       AdRewardedLoadPermissionValidator, RemoveAdsStatusValidator, KavoSettingValidator>();
+                                       AdRewardedLoadPermissionValidator, RemoveAdsStatusValidator,
+                                       KavoSettingValidator>();
     InterfaceInheritorFinder::Register<IDebuggerCategory, AdServiceDebugger, AdAdmobDebugger, AdjustDebugger>();
 }
 
-void SdkDebugger::Show() { CanvasSdkDebugger::ShowVisualizer(); }
+void SdkDebugger::Show() {
+    CanvasSdkDebugger::ShowVisualizer();
+}
 
 void SdkDebugger::ShowStringInfo(const std::string& title, const std::string& content) {
     CanvasSdkDebugger::ShowStringInfo(title, content);

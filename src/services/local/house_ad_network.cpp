@@ -70,14 +70,16 @@ void HouseAdNetwork::Show(const PreloadedAd& ad, AdListener listener) {
     });
 }
 
-std::unique_ptr<IBannerView> HouseAdNetwork::CreateBanner(const BannerConfiguration& configuration, AdListener listener) {
+std::unique_ptr<IBannerView> HouseAdNetwork::CreateBanner(const BannerConfiguration& configuration,
+                                                          AdListener listener) {
     banner->listener = std::move(listener);
     banner->refreshSeconds = configuration.refreshSeconds;
     return std::make_unique<BannerView>(Serves(EAdFormat::Banner) ? banner : nullptr);
 }
 
 void HouseAdNetwork::OpenInspector(std::function<void(const std::string& error)> done) {
-    SdkDebugger::ShowStringInfo("House ads", fmt::format("Interstitials buffered: {}\nRewarded ads buffered: {}\nBanner: {}",
+    SdkDebugger::ShowStringInfo("House ads",
+                                fmt::format("Interstitials buffered: {}\nRewarded ads buffered: {}\nBanner: {}",
                                             buffered[EAdFormat::Interstitial], buffered[EAdFormat::RewardedVideo],
                                             Serves(EAdFormat::Banner) ? "served" : "not served"));
     Engine::Post(this, [done] { done({}); });

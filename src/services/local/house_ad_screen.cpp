@@ -8,7 +8,9 @@
 
 namespace orb {
 
-bool HouseAdScreen::IsOpen() const { return Object().IsActive(); }
+bool HouseAdScreen::IsOpen() const {
+    return Object().IsActive();
+}
 
 void HouseAdScreen::Open(bool withReward, AdListener reports) {
     listener = std::move(reports);

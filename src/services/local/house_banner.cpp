@@ -20,6 +20,8 @@ void HouseBanner::OnFrame() {
     listener.paid({0, "USD"});
 }
 
-void HouseBanner::OnDisable() { Screen::ReserveBottom(0); }
+void HouseBanner::OnDisable() {
+    Screen::ReserveBottom(0);
+}
 
 }  // namespace orb

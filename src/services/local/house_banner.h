@@ -5,7 +5,8 @@
 
 namespace orb {
 
-/// The strip of house ads. While it is active it takes its room out of the screen's safe area, and so covers no control.
+/// The strip of house ads. While it is active it takes its room out of the screen's safe area, and so covers no
+/// control.
 class HouseBanner final : public Component {
 public:
     Ref<HouseAdFace> face;

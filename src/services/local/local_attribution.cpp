@@ -24,7 +24,8 @@ void LocalAttribution::TrackEvent(const std::string& eventToken) {
 }
 
 void LocalAttribution::TrackAdRevenue(const AdRevenue& revenue) {
-    Debugger::LogSilly(fmt::format("Ad revenue: {} {} at \"{}\"", revenue.revenue, revenue.currency, revenue.placement));
+    Debugger::LogSilly(
+        fmt::format("Ad revenue: {} {} at \"{}\"", revenue.revenue, revenue.currency, revenue.placement));
 }
 
 }  // namespace orb
