@@ -10,8 +10,8 @@ namespace orb {
 inline constexpr Vector2 kCornerButtonPlace{30, -28};
 inline constexpr Vector2 kCornerButtonSize{126, 135};
 inline constexpr float kTitleRow = -88;
-inline constexpr float kProgressRow = -216;
-inline constexpr float kStatusRow = -326;
+inline constexpr float kProgressRow = -226;
+inline constexpr float kStatusRow = -334;
 
 struct Counters {
     kit::AmountView coins;

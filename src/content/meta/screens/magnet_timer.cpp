@@ -23,7 +23,7 @@ void BuildRing(SceneObject& field, const MeshPtr& mesh, int number) {
 
     const auto show = [&ring, material, number](float time) {
         const float share = Repeat(time + static_cast<float>(number) / kRingCount, 1);
-        ring.SetLocalScale(kOne * Lerp(2.2f, 0.5f, share));
+        ring.SetLocalScale(kOne * Lerp(1.7f, 0.5f, share));
         material->tint = kWhite.WithAlpha(std::sin(share * kPi));
     };
     ring.Add<Animator>().State("Pull").Track<float>(&ring, show, {{0, 0}, {kPeriod, 1, Ease::Linear}}).Looping();

@@ -11,9 +11,9 @@ using namespace kit;
 
 /// A few words that spring out beside an entry of the left rail, and go again.
 Animator& Hint(Node entry, std::string text) {
-    const Node hint = AsRow(Picture(entry, skin::Panel(tone::kNight)), 0, {34, 34, 20, 36}).Named("Hint");
+    const Node hint = Picture(entry, skin::Panel(tone::kNight)).Named("Hint").Size(400, 112);
     hint.At(Left, {170, -6}).Hidden();
-    Label(hint, std::move(text), type::kSmall.Sized(40));
+    Caption(hint, std::move(text), type::kLabel).Fill({26, 26, 0, 18});
     auto& animator = hint.Add<Animator>();
     animator.State("Show")
         .Scale(hint.Object(), {{0, 0.3f}, {0.25f, 1, Ease::OutBack}, {1.8f, 1}, {1.95f, 0}})

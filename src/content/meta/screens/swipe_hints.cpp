@@ -15,7 +15,7 @@ constexpr float kRollingSpeed = 3;
 
 /// A hand that swipes upwards over and over, beside some words.
 Node SwipeHint(Node parent, std::string text) {
-    const Node hint = Box(parent, "SwipeHint").Size(900, 90).At(Bottom, {0, 290});
+    const Node hint = Box(parent, "SwipeHint").Size(900, 90).At(Bottom, {0, 330});
     Caption(hint, std::move(text), type::kHeading.Sized(68));
 
     const Node track = Box(hint, "Track").CenteredOn(Top, {250, 110});
