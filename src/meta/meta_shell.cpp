@@ -6,8 +6,11 @@
 #include "meta/game_play.h"
 #include "meta/menu/game_ui.h"
 #include "meta/popups/ticket_use.h"
+#include "meta/service_calls.h"
 #include "meta/splash/spl_control.h"
 #include "play/run/game.h"
+#include "services/analytics/app_tracking_event.h"
+#include "services/analytics/loading_screen.h"
 
 namespace orb {
 
@@ -81,6 +84,9 @@ void MetaShell::ShowFinish() {
 
 void MetaShell::OnMapShown() {
     GameUI::Instance().HideLoading();
+    // The overlay reports for itself from now on; the first was on before it knew to.
+    const bool isFirst = !std::exchange(LoadingScreen::canPushTracking, true);
+    if (isFirst && SPl_Control::Instance().showAdsOpen) AppTrackingEvent::Push_Event_Loading(false, PlayerData().level);
 }
 
 void MetaShell::ShowSky(int id) {
@@ -111,10 +117,16 @@ void MetaShell::LogEvent(const std::string& name) {
     GameManager::Instance->LogEventFirebase(name);
 }
 
-void MetaShell::ReportLevelStart(int) {}
+void MetaShell::ReportLevelStart(int level) {
+    AppTrackingEvent::Push_Event_Level_Status_Start_Level(level);
+}
 
-void MetaShell::ReportCheckpoint(int, int, int) {}
+void MetaShell::ReportCheckpoint(int level, int checkpoint, int seconds) {
+    AppTrackingEvent::Push_Event_Level_Status_Checkpoint(level, checkpoint, seconds);
+}
 
-void MetaShell::ReportFinish(int, int, int) {}
+void MetaShell::ReportFinish(int level, int seconds, int helpCount) {
+    AppTrackingEvent::Push_Event_Level_Status_Finish(level, seconds, helpCount);
+}
 
 }  // namespace orb

@@ -1,28 +1,21 @@
 #include "meta/service_calls.h"
 
-// What the game does without services: the built-in values hold, no ad is ever ready, and nothing is reported.
+#include "meta/game_manager.h"
+#include "services/ads/iaa_controller.h"
+#include "services/analytics/app_tracking_event.h"
 
 namespace orb {
 
-RemoteValues& Remote() {
-    static RemoteValues values;
-    return values;
+void ShowInterstitial(const std::string& placement, Action done) {
+    IAAController::Instance->ShowInterstitialAds(std::move(done), placement);
 }
 
-void ShowBanner() {}
-
-void ShowInterstitial(const std::string& /*placement*/, Action done) {
-    done();
+void ShowRewardedAd(const std::string& placement, Action reward) {
+    IAAController::Instance->ShowRewardAds(std::move(reward), placement);
 }
 
-void ShowRewardedAd(const std::string& /*placement*/, Action /*reward*/) {}
-
-void ReportClick(const std::string& /*button*/, const std::string& /*position*/) {}
-
-std::string PrivacyUrl() {
-    return {};
+void ReportClick(const std::string& button, const std::string& position) {
+    AppTrackingEvent::Push_Event_Click_Button(button, position, PlayerData().level);
 }
-
-void OpenDebugPanel() {}
 
 }  // namespace orb

@@ -4,26 +4,15 @@
 
 #include "engine/core/action.h"
 #include "engine/core/event.h"
+#include "services/remote/remote_config_control.h"
 
 /// The services, as the meta game's screens use them.
 namespace orb {
 
-struct RemoteValues {
-    int lv_adsdie = 1;
-    int count_adsdie = 0;
-    int time_showadsmenu = 20;
-    int lv_adsmenu = 10;
-    int lv_showBattlePass = 5;
-    int backads_enable = 0;
-    int startapp_enable = 1;
-    int time_load_startapp = 6;
-    int ui_snow = 1;
-    int showAdsEndGame = 0;
-    int lv_adscompletenomal = 1;
-};
-RemoteValues& Remote();
+inline RemoteConfigControl& Remote() {
+    return *RemoteConfigControl::instance;
+}
 
-void ShowBanner();
 void ShowInterstitial(const std::string& placement, Action done);
 void ShowRewardedAd(const std::string& placement, Action reward);
 
@@ -49,8 +38,5 @@ void ShowRewardedAd(const std::string& placement, Owner& owner, Handler reward) 
 
 /// Tells the analytics of a button, with the player's level.
 void ReportClick(const std::string& button, const std::string& position = "main_menu");
-/// Empty when none is configured.
-std::string PrivacyUrl();
-void OpenDebugPanel();
 
 }  // namespace orb

@@ -1,9 +1,11 @@
 #include "content/meta/meta_scenes.h"
 #include "content/meta/meta_tables.h"
 #include "content/meta/screens/title_card.h"
+#include "content/services/services.h"
 #include "content/stage/audio_template.h"
 #include "meta/data/database.h"
 #include "meta/game_manager.h"
+#include "meta/meta_service_host.h"
 #include "meta/splash/spl_control.h"
 #include "meta/splash/system_config.h"
 
@@ -18,15 +20,15 @@ void BuildManager() {
     FillRewardTables(manager);
     manager.data.live = Data_User::kFullLives;
     manager.Object().Add<Database>();
+    manager.Object().Add<MetaServiceHost>();
 }
 
-SPl_Control& BuildScreen() {
+void BuildScreen() {
     const Node canvas = PortraitCanvas(Scene::Create("SplashCanvas"));
     BuildTitleCard(canvas);
     auto& splash = Scene::Create("SPl_Control").Add<SPl_Control>();
     splash.img_bar = ProgressBar(canvas, 0, tone::kGold).At({0, -540}).fill;
     splash.txtverrsion = Label(canvas, "", type::kSmall).At(Bottom, {0, 60});
-    return splash;
 }
 
 }  // namespace
@@ -36,7 +38,8 @@ void BuildSplashScene() {
     Scene::Create("SystemConfig").Add<SystemConfig>();
     // The meta game never changes its tune.
     AudioTemplate("music_game").Instantiate().KeepAcrossScenes();
-    BuildScreen().CallAfter(0, &SPl_Control::LoadScene);
+    BuildScreen();
+    AddServices();
 }
 
 }  // namespace orb

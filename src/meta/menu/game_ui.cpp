@@ -22,6 +22,7 @@
 #include "play/touch/touch_handler.h"
 #include "sdk/tracker/features.h"
 #include "sdk/tracker/tracker_manager.h"
+#include "services/ads/iaa_controller.h"
 
 namespace orb {
 namespace {
@@ -83,7 +84,7 @@ void GameUI::OnBackKey() {
 }
 
 void GameUI::LoadUI_menu() {
-    ShowBanner();
+    IAAController::Instance->ShowBanner();
     ResetRun();
     ResetView();
     ShowMenuPanels();

@@ -6,6 +6,7 @@
 #include "meta/popups/reward_effects.h"
 #include "meta/service_calls.h"
 #include "meta/widgets/screen_helpers.h"
+#include "sdk/debug/sdk_debugger.h"
 
 namespace orb {
 namespace {
@@ -149,7 +150,7 @@ void GameUI::btnQuit(bool action) {
 
 void GameUI::ShowDebug() {
     clicked = (clicked + 1) % kDebugTaps;
-    if (clicked == 0) OpenDebugPanel();
+    if (clicked == 0) SdkDebugger::Show();
 }
 
 }  // namespace orb

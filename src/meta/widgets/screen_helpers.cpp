@@ -7,6 +7,7 @@
 #include "foundation/sound/audio.h"
 #include "meta/game_manager.h"
 #include "meta/service_calls.h"
+#include "services/service_settings.h"
 
 namespace orb {
 
@@ -27,7 +28,7 @@ void PanelPause::ClosePopup() {
 }
 
 void PopupSetting::OnClickPolicyButton() {
-    Device::OpenUrl(PrivacyUrl());
+    Device::OpenUrl(ServiceSettings::Current().privacyUrl);
 }
 
 void UI_Snow::OnCreate() {

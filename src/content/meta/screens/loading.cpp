@@ -2,6 +2,7 @@
 #include "content/meta/screens/title_card.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "services/analytics/loading_screen.h"
 
 namespace orb {
 namespace {
@@ -40,6 +41,7 @@ void BuildLoading(const ScreenContext& context) {
 
     const Node overlay = Group(canvas, "Loading");
     MakeScreen(overlay);
+    overlay.Add<LoadingScreen>();
     context.ui.Loading = overlay;
 
     auto& curtain = canvas.Add<Curtain>();

@@ -1,0 +1,80 @@
+#include "drive/meta_player.h"
+#include "engine/scene/time.h"
+#include "game_support/meta_test.h"
+#include "meta/data/database.h"
+#include "meta/service_calls.h"
+#include "play/run/game.h"
+
+namespace orb {
+namespace {
+
+using namespace testing;
+
+class MenuAdsTest : public MetaTest {
+protected:
+    void LaunchWithAds(const std::string& save = {}) {
+        WriteFileAtomically(dataFolder.Path() + "/services.json", R"({"adFill":"all"})");
+        LaunchToMenu(save);
+    }
+    static int Interstitials() { return Database::instance->database.countFullAds; }
+    std::string Analytics() {
+        game->Background();
+        return ReadFile(dataFolder.Path() + "/analytics.jsonl").value_or("");
+    }
+};
+
+TEST_F(MenuAdsTest, AnIdleMenuShowsAnAdFromLevelTenButNotOverAScreen) {
+    LaunchWithAds(R"({"level":9})");
+    game->Wait(45);
+    EXPECT_EQ(Interstitials(), 0);
+
+    PlayerData().level = 10;
+    game->Back();
+    game->Wait(45);
+    EXPECT_EQ(Interstitials(), 0);
+
+    game->Tap("Stay");
+    ASSERT_TRUE(game->WaitUntil([] { return Interstitials() == 1; }, 23));
+    game->Drag({0.5f, 0.1f}, {0.5f, 0.3f}, 0.2);
+    game->Wait(6);
+    game->Back();
+    game->Wait(1);
+    EXPECT_FALSE(Game::IsPlaying());
+    EXPECT_TRUE(game->CanTap("Settings")) << "the key that closed the ad went on to the menu";
+}
+
+TEST_F(MenuAdsTest, TheTicketComesOnlyForAnAdThatIsWatched) {
+    LaunchToMenu();
+    Script("wait 2\ntap Ticket\ntap CloseAd\nwait 4");
+    EXPECT_EQ(PlayerData().ticket, 0);
+    Script("tap Ticket\ntap CollectReward\nwait 4");
+    EXPECT_EQ(PlayerData().ticket, 1);
+    EXPECT_EQ(Database::instance->database.countRewardAds, 2);
+    EXPECT_THAT(Analytics(), AllOf(HasSubstr("reward_ticket"), HasSubstr("home_menu"), HasSubstr("loading_screen")));
+}
+
+TEST_F(MenuAdsTest, ThePauseFollowsItsAd) {
+    LaunchWithAds();
+    game->Wait(2);
+    StartPlay();
+    Script("tap Pause\ntap CloseAd\nwait 0.5");
+    EXPECT_EQ(Time::Scale(), 0);
+    Script("tap Resume\nwait 0.1");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(MenuAdsTest, AFinishShowsAnAdOnlyAboveTheRemoteLevel) {
+    LaunchWithAds();
+    Remote().showAdsEndGame = 1;
+    Remote().lv_adscompletenomal = 2;
+    for (const bool hasAd : {false, true}) {
+        const int before = Interstitials();
+        Script("autoplay\nwait 2.8");
+        EXPECT_EQ(Interstitials() - before, hasAd ? 1 : 0);
+        drive::ReachMetaMenu(*game);
+    }
+    EXPECT_EQ(PlayerData().level, 3);
+}
+
+}  // namespace
+}  // namespace orb
