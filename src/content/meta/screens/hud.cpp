@@ -47,7 +47,7 @@ void BuildProgress(Node hud, GameUI& ui) {
 }
 
 void BuildSkip(Node hud, GameUI& ui, Game& game) {
-    const auto skip = MenuButton(hud, "Skip", icon::kSkip, tone::kOrange).At(BottomRight, {-34, 190});
+    const auto skip = MenuButton(hud, "Skip", icon::kSkip, tone::kOrange).At(BottomRight, {-34, 90});
     skip.Bind(game, &Game::Skip_point).WithSound();
     skip.icon.Size(104).CenteredOn(Center, {0, 16});
     ui.btn_skip = skip;
