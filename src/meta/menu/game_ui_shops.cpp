@@ -3,6 +3,7 @@
 #include "meta/game_manager.h"
 #include "meta/game_play.h"
 #include "meta/menu/game_ui.h"
+#include "meta/popups/shops/popup_shop_ball.h"
 #include "meta/service_calls.h"
 #include "meta/widgets/screen_helpers.h"
 
@@ -28,6 +29,7 @@ void GameUI::BTN_ShopTheme() {
 
 void GameUI::BTN_SHopBall() {
     EnterShop();
+    popupShopBall->Show();
     ReportClick("ball_shop");
 }
 
@@ -56,6 +58,7 @@ void GameUI::Complete_BackBall(bool isShopBall) {
     if (isShopBall) {
         GamePlay::Instance().LoadBallBackShop();
         GamePlay::Instance().LoadTrailBackShop();
+        popupShopBall->Close();
     } else {
         LoadOwnLook();
         Pn_SHopTheme->SetActive(false);

@@ -24,6 +24,10 @@ void BuildScreens(const ScreenContext& context) {
     BUILD(BuildCoinBonus);
 
     // Shops
+    BUILD(BuildBallShop);
+    BUILD(BuildBallUpgrades);
+    BUILD(BuildThemeShop);
+    BUILD(BuildSuggestion);
 
     // What may open over any of those
     BUILD(BuildRewardEffects);
