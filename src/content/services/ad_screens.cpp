@@ -83,8 +83,8 @@ HouseBanner& BuildHouseBanner(SceneObject& parent) {
     HouseAdFace& face = AddFace(strip);
     banner.face = face;
     face.picture = Icon(content, icon::kMagnet, 92).At(Left, {0, -3});
-    face.headline = Caption(content, "", type::kSmall.Colored(color::kGold)).Fill({116, 120, 14, 60}).Aligned(Left);
-    face.line = Caption(content, "", type::kNote.Colored(kWhite)).Fill({116, 120, 64, 12}).Aligned(Left);
+    face.headline = Caption(content, "", type::kSmall.Colored(color::kGold)).Fill({116, 170, 14, 60}).Aligned(Left);
+    face.line = Caption(content, "", type::kNote.Colored(kWhite)).Fill({116, 170, 64, 12}).Aligned(Left);
     Tag(content, "AD", tone::kQuiet).At(Right, {0, -3});
     return banner;
 }

@@ -6,10 +6,10 @@ namespace orb {
 
 /// The services' screens, back to front. A test ad shows over the panel that asked for it.
 namespace service_order {
-inline constexpr int kBanner = kit::order::kSystem;
-inline constexpr int kDebugPanel = kBanner + 1;
-inline constexpr int kShield = kBanner + 2;
-inline constexpr int kAd = kBanner + 3;
+inline constexpr int kDebugPanel = kit::order::kSystem;
+inline constexpr int kBanner = kDebugPanel + 1;
+inline constexpr int kShield = kBanner + 1;
+inline constexpr int kAd = kShield + 1;
 }  // namespace service_order
 
 bool IsLandscape();

@@ -12,7 +12,7 @@ public:
 
     explicit ModalScreen(GameTime gameTime) : gameTime_(gameTime) {}
 
-    /// The back key, which the game does not hear meanwhile.
+    /// The back key, which only the latest modal screen hears.
     Event<> onBack;
 
     void OnEnable() override;
@@ -20,6 +20,8 @@ public:
     void OnDisable() override;
 
 private:
+    static inline std::vector<const ModalScreen*> running_;
+
     const GameTime gameTime_;
     int enabledInFrame_ = 0;
 };
