@@ -23,7 +23,8 @@ struct Outside final : Tracked, IAdNetwork, IConsentController, IRemoteConfig, I
     std::vector<int> numbers;  ///< The refresh rate, then the buffer sizes.
     AdListener listener;
 
-    void Initialize(const std::vector<std::string>&, std::function<void(const std::vector<AdapterStatus>&)> done) override {
+    void Initialize(const std::vector<std::string>&,
+                    std::function<void(const std::vector<AdapterStatus>&)> done) override {
         ++starts;
         done({});
     }
@@ -53,7 +54,11 @@ struct Outside final : Tracked, IAdNetwork, IConsentController, IRemoteConfig, I
 struct AdProviderTest : Test, TestEngine {
     void Start() {
         AdConfig_AdmobDefault::Provide({});
-        ServiceLocator::Global().Register<IAdNetwork>(outside).Register<IConsentController>(outside).Register<IRemoteConfig>(outside).Register<IFirebaseTracking>(outside);
+        ServiceLocator::Global()
+            .Register<IAdNetwork>(outside)
+            .Register<IConsentController>(outside)
+            .Register<IRemoteConfig>(outside)
+            .Register<IFirebaseTracking>(outside);
         service.Init();
         RunFrames(2);
     }
@@ -97,8 +102,10 @@ TEST_P(RemoteNumberTest, IsKeptWithinBounds) {
     EXPECT_EQ(outside.numbers, GetParam().second);
 }
 
-INSTANTIATE_TEST_SUITE_P(, RemoteNumberTest,
-                         ValuesIn(std::vector<RemoteNumberTest::ParamType>{{"7", {7, 7, 7}}, {"many", {5, 5, 5}}, {"-4", {1, 0, 0}}, {"2000000000", {3600, 20, 20}}}));
+INSTANTIATE_TEST_SUITE_P(
+    , RemoteNumberTest,
+    ValuesIn(std::vector<RemoteNumberTest::ParamType>{
+        {"7", {7, 7, 7}}, {"many", {5, 5, 5}}, {"-4", {1, 0, 0}}, {"2000000000", {3600, 20, 20}}}));
 
 }  // namespace
 }  // namespace orb

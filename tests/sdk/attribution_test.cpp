@@ -49,12 +49,16 @@ TEST_F(AttributionTest, EmptyAnswersAreRetriedAtASteadyPace) {
     EXPECT_EQ(log.Count("secret"), 0);
 }
 
-TEST_F(AttributionTest, AShortTokenIsHiddenAltogether) { EXPECT_EQ(Start("abcd").MaskedAppToken(), "****"); }
+TEST_F(AttributionTest, AShortTokenIsHiddenAltogether) {
+    EXPECT_EQ(Start("abcd").MaskedAppToken(), "****");
+}
 
 TEST_F(AttributionTest, CampaignsAreSortedByTheFirstListThatMatches) {
     const KavoAdjust& attribution = Start();
     using enum ECampaignType;
-    const std::pair<const char*, ECampaignType> cases[]{{"", Organic}, {"gg_blended", Blended}, {"gg_iap", Iap}, {"GG_us", Google}, {"gg_br", Ads}, {"tapjoy_1", Tapjoy}, {"  ", Tapjoy}, {"ORGANIC", Organic}};
+    const std::pair<const char*, ECampaignType> cases[]{
+        {"", Organic},  {"gg_blended", Blended}, {"gg_iap", Iap}, {"GG_us", Google},
+        {"gg_br", Ads}, {"tapjoy_1", Tapjoy},    {"  ", Tapjoy},  {"ORGANIC", Organic}};
     for (const auto& [campaign, type] : cases) {
         client.configuration.onCampaignChanged(campaign);
         EXPECT_EQ(attribution.GetCampaignType(), type) << campaign;

@@ -37,7 +37,8 @@ TEST_F(SdkTest, ALookUpWalksOutwardToTheNearestRegistration) {
     EXPECT_EQ(&child.Get<IRemoteConfig>(), &ofParent);
 
     child.Register<Config>(global);
-    EXPECT_THAT([&] { parent.Get<Config>(); }, ThrowsMessage<std::invalid_argument>(StartsWith("Could not resolve type '")));
+    EXPECT_THAT([&] { parent.Get<Config>(); },
+                ThrowsMessage<std::invalid_argument>(StartsWith("Could not resolve type '")));
 }
 
 TEST_F(SdkTest, TheFirstRegistrationHoldsForAsLongAsItsObjectLives) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/canvas.h"
+#include "sdk/attribution/attribution.h"
 #include "sdk/debug/debug_value.h"
 #include "sdk/debug/flow_layout_group.h"
+#include "sdk/debug/input_elements.h"
 #include "support/test_engine.h"
 
 namespace orb {
@@ -15,8 +17,12 @@ using Members = std::vector<DebugMember>;
 DebugValue Knot(const int* identity) {
     return DebugValue::Object("Knot", identity, [identity] {
         return Members{{"none", {}},
-                       {"list", DebugValue::List([=] { return Members{{"", DebugValue::Text("a")}, {"", Knot(identity)}}; })},
-                       {"map", DebugValue::Map([] { return Members{{"k", DebugValue::Flag(true)}}; })}};
+                       {"list", DebugValue::List([=] {
+                            return Members{{"", DebugValue::Text("a")}, {"", Knot(identity)}};
+                        })},
+                       {"map", DebugValue::Map([] {
+                            return Members{{"k", DebugValue::Flag(true)}};
+                        })}};
     });
 }
 
@@ -25,6 +31,17 @@ TEST(DumpTest, SpellsOutCollectionsAndStopsAtACircle) {
     EXPECT_EQ(ClassUtility::GetStringDebugData(Knot(&identity)),
               "none: null\nlist: [\n\t[0]: \"a\"\n\t[1]: \n\t\tKnot: <circular-reference>\n]\n"
               "map: {\n\tkey: \"k\"\n\tvalue: True\n}");
+}
+
+TEST(EnumElementTest, ShowsTheChosenValueAndHasNoneOutOfRange) {
+    TestEngine game;
+    auto& element = Scene::Create("Choice").Add<DebuggerElementEnum<ECampaignType>>();
+    element.selectedName = element.Object().Add<Text>();
+    element.Init(ECampaignType::Iap, {ECampaignType::Ads, ECampaignType::Iap});
+    EXPECT_EQ(element.GetSelectedEnum(), ECampaignType::Iap);
+    element.Select(2);
+    EXPECT_EQ(element.GetSelectedEnum(), std::nullopt);
+    EXPECT_EQ(element.selectedName->text, "Iap");
 }
 
 /// Lays children 20 high out in a group of 100 x 100 with gaps of 10. Gives each one's left, top and width.
@@ -43,7 +60,8 @@ std::vector<std::array<float, 3>> Flow(Alignment alignment, const std::vector<fl
     std::vector<std::array<float, 3>> places;
     for (SceneObject* item : group.Children()) {
         const Rect rect = RectTransform::Of(*item).LocalRect();
-        places.push_back({item->LocalPosition().x + rect.min.x + 50, 50 - item->LocalPosition().y - rect.Max().y, rect.size.x});
+        places.push_back(
+            {item->LocalPosition().x + rect.min.x + 50, 50 - item->LocalPosition().y - rect.Max().y, rect.size.x});
     }
     return places;
 }

@@ -43,15 +43,17 @@ TEST_F(AdsTest, AWatchedRewardedAdPaysOnceAndLeavesItsWholeTrail) {
     EXPECT_EQ(host->rewardedAds, 1);
     const std::string unit = " ad_format=rewarded_video ad_unit_id=house/rewarded";
     const std::string ad = unit + " ad_network=house placement=x2_coin";
-    EXPECT_THAT(TakeEvents(),
-                ElementsAre("ad_track action_name=load_success" + unit + " placement=x2_coin opportunity_id=2 status_internet=1",
-                            "ad_track action_name=show_success" + ad + " opportunity_id=2 status_internet=1",
-                            "ad_track action_name=opportunity ad_format=rewarded_video opportunity_id=3 status_internet=1",
-                            "ad_track action_name=sdk_success ad_format=rewarded_video opportunity_id=3 status_internet=1",
-                            "paid_ad_impression ad_platform=admob currency=usd value=0.0 ad_unit_name=house/rewarded "
-                            "ad_network=house ad_format=rewarded_video placement=x2_coin",
-                            "ad_track action_name=click" + ad + " status_internet=1",
-                            "ad_track action_name=show_end" + ad + " status_internet=1"));
+    EXPECT_THAT(
+        TakeEvents(),
+        ElementsAre(
+            "ad_track action_name=load_success" + unit + " placement=x2_coin opportunity_id=2 status_internet=1",
+            "ad_track action_name=show_success" + ad + " opportunity_id=2 status_internet=1",
+            "ad_track action_name=opportunity ad_format=rewarded_video opportunity_id=3 status_internet=1",
+            "ad_track action_name=sdk_success ad_format=rewarded_video opportunity_id=3 status_internet=1",
+            "paid_ad_impression ad_platform=admob currency=usd value=0.0 ad_unit_name=house/rewarded "
+            "ad_network=house ad_format=rewarded_video placement=x2_coin",
+            "ad_track action_name=click" + ad + " status_internet=1",
+            "ad_track action_name=show_end" + ad + " status_internet=1"));
 }
 
 TEST_F(AdsTest, ClosingEarlyGivesNothingAndTheBufferNeverRunsDry) {
@@ -75,10 +77,11 @@ TEST_F(AdsTest, WithNoAdReadyTheGameGoesOnAndOneMissIn5SecondsIsReported) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(IsAdShown());
     EXPECT_THAT(game->Texts(), Contains("Failed to load Reward Ad!"));
-    EXPECT_THAT(TakeEvents(),
-                ElementsAre("ad_track action_name=show_fail ad_format=rewarded_video placement=revival opportunity_id=2 "
-                            "network_error_info=not_ready mediation_error_info=not_ready status_internet=1",
-                            "ad_track action_name=opportunity ad_format=rewarded_video opportunity_id=3 status_internet=1"));
+    EXPECT_THAT(
+        TakeEvents(),
+        ElementsAre("ad_track action_name=show_fail ad_format=rewarded_video placement=revival opportunity_id=2 "
+                    "network_error_info=not_ready mediation_error_info=not_ready status_internet=1",
+                    "ad_track action_name=opportunity ad_format=rewarded_video opportunity_id=3 status_internet=1"));
 
     game->Wait(5);
     EXPECT_THAT(game->Texts(), Not(Contains("Failed to load Reward Ad!")));
@@ -106,8 +109,9 @@ TEST_F(AdsTest, InterstitialsKeepTheirGapInRealTime) {
     Close();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(host->interstitials, 1);
-    EXPECT_THAT(TakeEvents(), Contains("ad_track action_name=show_success ad_format=interstitial ad_unit_id=house/interstitial "
-                                       "ad_network=house placement=Pause opportunity_id=1 status_internet=1"));
+    EXPECT_THAT(TakeEvents(),
+                Contains("ad_track action_name=show_success ad_format=interstitial ad_unit_id=house/interstitial "
+                         "ad_network=house placement=Pause opportunity_id=1 status_internet=1"));
 
     Time::SetScale(0);
     game->Wait(19);
@@ -126,7 +130,8 @@ TEST_F(AdsTest, InterstitialsKeepTheirGapInRealTime) {
 TEST_F(AdsTest, TheShieldSwallowsASecondTap) {
     StartAndSettle(kAllAds);
     const auto controls = PressableControls();
-    const Vector2 button = std::ranges::find(controls, "Interstitial", &PressableControl::name)->center / Screen::Size();
+    const Vector2 button =
+        std::ranges::find(controls, "Interstitial", &PressableControl::name)->center / Screen::Size();
     game->TapAt(button);
     game->TapAt(button);
     Close();
@@ -171,11 +176,12 @@ TEST_F(AdsTest, AnAdThatFailsToShowStillLetsTheGameGoOn) {
     game->Wait(1);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(Ads().IsAdOnScreen());
-    EXPECT_THAT(TakeEvents(),
-                ElementsAre(HasSubstr("load_success"),
-                            "ad_track action_name=show_fail ad_format=interstitial ad_unit_id=house/interstitial "
-                            "opportunity_id=1 network_error_info=Another ad is on the screen status_internet=1",
-                            "ad_track action_name=opportunity ad_format=interstitial opportunity_id=4 status_internet=1"));
+    EXPECT_THAT(
+        TakeEvents(),
+        ElementsAre(HasSubstr("load_success"),
+                    "ad_track action_name=show_fail ad_format=interstitial ad_unit_id=house/interstitial "
+                    "opportunity_id=1 network_error_info=Another ad is on the screen status_internet=1",
+                    "ad_track action_name=opportunity ad_format=interstitial opportunity_id=4 status_internet=1"));
 
     Ads().ShowRewardAds(count, "refused");
     Close("CollectReward");
@@ -185,11 +191,14 @@ TEST_F(AdsTest, AnAdThatFailsToShowStillLetsTheGameGoOn) {
 
 TEST_F(AdsTest, RevenueIsReportedEachTimeItPassesTheThreshold) {
     StartAndSettle();
-    const auto pay = [&](int64_t micros) { AdReports::ImpressionSuccessEvent({micros, "EUR"}, {EAdFormat::Banner, "b"}, "n"); };
+    const auto pay = [&](int64_t micros) {
+        AdReports::ImpressionSuccessEvent({micros, "EUR"}, {EAdFormat::Banner, "b"}, "n");
+    };
     for (int i = 0; i < 3; ++i) pay(4000);
     game->Wait(0.9);
-    EXPECT_THAT(TakeEvents(), AllOf(SizeIs(3), Each("paid_ad_impression ad_platform=admob currency=usd value=0.004000000189989805 "
-                                                    "ad_unit_name=b ad_network=n ad_format=banner placement=")));
+    EXPECT_THAT(TakeEvents(),
+                AllOf(SizeIs(3), Each("paid_ad_impression ad_platform=admob currency=usd value=0.004000000189989805 "
+                                      "ad_unit_name=b ad_network=n ad_format=banner placement=")));
     game->Wait(0.2);
     EXPECT_THAT(TakeEvents(), ElementsAre(StartsWith("ad_revenue_with_threshold currency=usd value=0.01200000")));
     pay(1000);

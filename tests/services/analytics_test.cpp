@@ -23,9 +23,11 @@ TEST_F(AnalyticsTest, StartUpOfflineDropsEarlyEventsAndStillGoesOn) {
     EXPECT_EQ(IAdjustService::Global()->GetAdid(), Device::InstallId());
 
     const auto events = TakeEvents();
-    EXPECT_THAT(events, IsSupersetOf<std::string>(
-                            {"user_property name=ad_provider value=admob", "user_property name=user_id value=" + Device::InstallId(),
-                             "ad_track action_name=sdk_success ad_format=rewarded_video opportunity_id=2 status_internet=0"}));
+    EXPECT_THAT(
+        events,
+        IsSupersetOf<std::string>(
+            {"user_property name=ad_provider value=admob", "user_property name=user_id value=" + Device::InstallId(),
+             "ad_track action_name=sdk_success ad_format=rewarded_video opportunity_id=2 status_internet=0"}));
     EXPECT_THAT(events, Not(Contains(StartsWith("loading_screen"))));
 }
 
@@ -48,22 +50,22 @@ TEST_F(AnalyticsTest, EachActionReachesTheLogWithItsParametersInOrder) {
     TrackerManager::LogEventML(static_cast<ML_EVENT_TYPE>(21));
     TrackerManager::SetUserProperties(USER_PROPERTIES{USER_PROPERTIES_TYPE::unlock_level, "4"});
     EXPECT_THAT(TakeEvents(), ElementsAreArray({
-        "click_button button_name=pause level=3",
-        "upgrade level=1 item_id=2 upgrade_type=_bounce upgrade_level=4 item_level=3",
-        "rating star=5 action_name=_rating position=_pinball",
-        "rating action_name=_feedback ContentFeedback=\"nice\"\uFFFD",
-        "unlock_item item_type=_theme level=4 value=600 item_id=9",
-        "daily_bonus type_bonus=_ads item_id=coin amount=50",
-        "process_unlock level=2 process_percent=50 ball_id=6",
-        "select_item action_name=_view item_id=8 level=2 item_type=ball",
-        "select_item action_name=_use item_id=8 level=2 item_type=trail",
-        "magnet position=chest action_name=_in value=1 level=12 type=_coin",
-        "magnet position=gameplay action_name=_out level=12",
-        "chest action_name=_unlock type_unlock=_free is_receipt=_no ball_id=7",
-        "home_menu level=1",
-        "level_complete_10",
-        "user_property name=unlock_level value=4",
-    }));
+                                  "click_button button_name=pause level=3",
+                                  "upgrade level=1 item_id=2 upgrade_type=_bounce upgrade_level=4 item_level=3",
+                                  "rating star=5 action_name=_rating position=_pinball",
+                                  "rating action_name=_feedback ContentFeedback=\"nice\"\uFFFD",
+                                  "unlock_item item_type=_theme level=4 value=600 item_id=9",
+                                  "daily_bonus type_bonus=_ads item_id=coin amount=50",
+                                  "process_unlock level=2 process_percent=50 ball_id=6",
+                                  "select_item action_name=_view item_id=8 level=2 item_type=ball",
+                                  "select_item action_name=_use item_id=8 level=2 item_type=trail",
+                                  "magnet position=chest action_name=_in value=1 level=12 type=_coin",
+                                  "magnet position=gameplay action_name=_out level=12",
+                                  "chest action_name=_unlock type_unlock=_free is_receipt=_no ball_id=7",
+                                  "home_menu level=1",
+                                  "level_complete_10",
+                                  "user_property name=unlock_level value=4",
+                              }));
 }
 
 TEST_F(AnalyticsTest, TheLoadingOverlayReportsOnlyAfterTheFirstLevel) {
@@ -71,7 +73,8 @@ TEST_F(AnalyticsTest, TheLoadingOverlayReportsOnlyAfterTheFirstLevel) {
     SceneObject& overlay = Scene::Create("Loading").Add<LoadingScreen>().Object().SetActive(false);
     LoadingScreen::canPushTracking = true;
     overlay.SetActive(true).SetActive(false);
-    EXPECT_THAT(TakeEvents(), ElementsAre("loading_screen action_name=_start level=7", "loading_screen action_name=_end level=7"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("loading_screen action_name=_start level=7", "loading_screen action_name=_end level=7"));
 }
 
 TEST_F(AnalyticsTest, TheLogIsRotatedBeforeItPassesItsLimit) {

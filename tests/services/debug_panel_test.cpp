@@ -17,7 +17,9 @@ struct Broken final : DebuggerCategoryT<Broken> {
 };
 
 struct Lengths final : DebuggerCategoryT<Lengths> {
-    std::vector<DebuggerField> Fields() const override { return {{"Short", std::string(20, 's')}, {"Long", std::string(21, 'l')}}; }
+    std::vector<DebuggerField> Fields() const override {
+        return {{"Short", std::string(20, 's')}, {"Long", std::string(21, 'l')}};
+    }
 };
 
 TEST_F(DebugPanelTest, ShowsLongValuesInADialogAndSurvivesABrokenCategory) {
@@ -25,8 +27,8 @@ TEST_F(DebugPanelTest, ShowsLongValuesInADialogAndSurvivesABrokenCategory) {
     game->Tap("DebugPanel");
     game->Wait(0.5);
     EXPECT_EQ(log.Count("Failed to create category element for"), 1);
-    EXPECT_THAT(game->Texts(), AllOf(Contains("Valid").Times(4), Contains("Invalid").Times(4), Contains(std::string(20, 's')),
-                                     Not(Contains(std::string(21, 'l')))));
+    EXPECT_THAT(game->Texts(), AllOf(Contains("Valid").Times(4), Contains("Invalid").Times(4),
+                                     Contains(std::string(20, 's')), Not(Contains(std::string(21, 'l')))));
     game->Tap("Long");
     EXPECT_THAT(game->Texts(), Contains(std::string(21, 'l')));
     game->Back();

@@ -28,7 +28,8 @@ class ServicesTest : public GameTest {
 protected:
     using Json = nlohmann::ordered_json;
 
-    void Start(const Json& settings = Json::object(), const Action& prepare = [] {}) {
+    void Start(
+        const Json& settings = Json::object(), const Action& prepare = [] {}) {
         WriteFileAtomically(dataFolder.PathOf("services.json"), settings.dump(), Durability::Cached);
         options.scene = "Services";
         Launch([&] {
@@ -45,7 +46,8 @@ protected:
         TakeEvents();
     }
 
-    /// What has reached the log since the last call, as "name key=value ...". Opportunities are numbered as they appear.
+    /// What has reached the log since the last call, as "name key=value ...". Opportunities are numbered as they
+    /// appear.
     std::vector<std::string> TakeEvents() {
         const std::string text = ReadFile(dataFolder.PathOf("analytics.jsonl")).value_or("");
         std::istringstream lines(text.substr(std::exchange(bytesTaken, text.size())));
@@ -54,7 +56,8 @@ protected:
             Json event = Json::parse(line);
             events.push_back(event["event"]);
             for (auto& [key, value] : event["params"].items()) {
-                if (key == "opportunity_id") value = opportunities.emplace(value, opportunities.size() + 1).first->second;
+                if (key == "opportunity_id")
+                    value = opportunities.emplace(value, opportunities.size() + 1).first->second;
                 events.back() += ' ' + key + '=' + (value.is_string() ? value.get<std::string>() : value.dump());
             }
         }
