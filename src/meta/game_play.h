@@ -9,7 +9,10 @@
 
 namespace orb {
 
+class GameRecorderPlayer;
 class LevelMap;
+class RaceBall;
+class TutorialRecordControl;
 
 /// The play scene's loader: dresses the ball, and puts maps in place and starts the ball on them.
 class GamePlay final : public SingletonSceneBehaviour<GamePlay> {
@@ -63,6 +66,18 @@ public:
     void LoadBallBackShop();
     void LoadTrailBackShop();
 
+    // Races (race/game_play_race.cpp)
+
+    Ref<TutorialRecordControl> racingControl;
+    Ref<GameRecorderPlayer> Player;  ///< Stands for the player's ball among the racers.
+    Template ballrace_Templates;
+    std::vector<Ref<RaceBall>> listballrace;
+    std::vector<int> listRandomAI;  ///< The runs drawn for this race, by an opponent's slot.
+
+    /// Loads the next race map, and starts everyone a moment after it is in place.
+    void Race_Map();
+    void RemoveRacers();
+
     // What a race has loaded
 
     std::vector<AssetReference<Template>> listballInit;
@@ -78,6 +93,14 @@ private:
     void LoadLevelEvent(int level);
     void PlayLevelEvent(LevelMap& map);
     void Adopt(LevelMap& map);
+
+    void InitMapRace();
+    void RandomDataAI();
+    void InitAI();
+    void PLayAI();
+    void StartAI();
+
+    DelayedCall raceStart;
 
     AssetReference<Template> assetBall;
     AssetReference<Template> assetTrail;

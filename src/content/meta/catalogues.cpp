@@ -1,6 +1,7 @@
 #include "content/courses/course_file.h"
 #include "content/courses/practice_course.h"
 #include "content/meta/collections/collections.h"
+#include "content/meta/map_extras.h"
 #include "content/meta/meta_tables.h"
 #include "engine/assets/asset_files.h"
 #include "level/map/level_map.h"
@@ -11,11 +12,12 @@ namespace orb {
 namespace {
 
 /// A map's file is its address.
-std::vector<AssetReference<Template>> MapsIn(std::string_view folder) {
+std::vector<AssetReference<Template>> MapsIn(std::string_view folder,
+                                             Template (*read)(const std::string&) = CourseTemplate) {
     std::vector<AssetReference<Template>> maps;
     for (const std::string& file : AssetFiles::List(folder)) {
         if (!file.ends_with(".json")) continue;
-        Assets::Register<Template>(file, [file] { return std::make_shared<Template>(CourseTemplate(file)); });
+        Assets::Register<Template>(file, [file, read] { return std::make_shared<Template>(read(file)); });
         maps.emplace_back(file);
     }
     return maps;
@@ -60,10 +62,11 @@ Data_ball PriceList(const std::vector<collections::Item>& items) {
 void FillCatalogues(MetaTables& tables) {
     tables.assetMap = MapsIn("courses/meta");
     if (tables.assetMap.empty()) tables.assetMap = {PracticeMap()};
-    tables.levelAllRace = MapsIn("courses/race");
+    tables.levelAllRace = MapsIn("courses/race", RaceMap);
     if (const auto bonus = MapsIn("courses/bonus"); !bonus.empty())
         tables.levelBonus = CourseTemplate(bonus[0].Address());
 
+    RegisterMapOffers();
     collections::RegisterAssets();
     tables.levelBallSO = BallCatalogue();
     tables.databall = PriceList(collections::Balls());

@@ -129,7 +129,9 @@ void GameUI::LoadBarUI() {
 
     initlevel = true;
     GamePlay& loader = GamePlay::Instance();
+    loader.RemoveRacers();
     loader.RemoveLevelEvent();
+    LoadOwnLook();  // An event level or a portal may have changed it.
     if (loader.currentMap) {
         loader.SetCurrentMapShown(true);
         Game::Instance().InitBall();

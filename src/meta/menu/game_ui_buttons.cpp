@@ -99,11 +99,11 @@ void GameUI::BackSpin() {
 }
 
 void GameUI::BTN_EventHalloween() {
-    LeaveMenuFor(nullptr);
+    LeaveMenuFor(pn_Event);
 }
 
 void GameUI::BTN_BackEventHalloween() {
-    ReturnToMenuFrom(nullptr);
+    ReturnToMenuFrom(pn_Event);
 }
 
 void GameUI::FreeCoin() {

@@ -22,6 +22,10 @@ std::string FinishPlacement(const GameManager& map, const std::string& last) {
     return map.NameCardlevel == "challegen" ? "finsh_cardchallegen" : last;
 }
 
+bool IsEventLevel(const GameManager& map) {
+    return map.mapbonus && !map.level_spin;
+}
+
 Ref<SceneObject> RewardPanel(const PanelSet& panels, const GameManager& map) {
     if (map.level_spin) return map.Racemap ? panels.pn_RaceComplete : panels.pn_LevelComplete;
     if (map.mapbonus) return panels.pn_LevelCompleteBonus;
@@ -43,6 +47,8 @@ void GameUI::Finish() {
 
 void GameUI::ShowFinish() {
     GameManager& manager = *GameManager::Instance;
+    int& eventLevelsWon = manager.data.halloweenEvent.LevelCur;
+    if (IsEventLevel(manager)) eventLevelsWon = std::min(eventLevelsWon + 1, EventGame::kLevelCount);
     if (const auto panel = RewardPanel(*this, manager)) {
         panel->SetActive(true);
     } else {
@@ -55,6 +61,7 @@ void GameUI::ShowFinish() {
 }
 
 void GameUI::Btn_Exit() {
+    if (IsEventLevel(*GameManager::Instance)) return Btn_ExitHalloween();
     Exit("exit_levelspin", &GameUI::Complete_Exit);
 }
 
@@ -82,10 +89,8 @@ void GameUI::Complete_Exit() {
 void GameUI::Complete_Halloween() {
     GameManager::Instance->ClearCurrentMap();
     LeaveLevelEvent();
-    LoadOwnLook();
     // The event's own screen is what the player comes back to.
-    objbarlevel->SetActive(false);
-    CloseMenu();
+    LeaveMenuFor(pn_Event);
 }
 
 void GameUI::LeaveLevelEvent() {

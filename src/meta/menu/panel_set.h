@@ -42,6 +42,7 @@ struct PanelSet {
     // Bonuses
     Ref<SceneObject> pn_BattlePass;
     Ref<SceneObject> PN_Dailybonus;
+    Ref<SceneObject> pn_Event;
 };
 
 }  // namespace orb

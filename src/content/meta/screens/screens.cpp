@@ -17,9 +17,11 @@ void BuildScreens(const ScreenContext& context) {
     // After a fall or a finish
 
     // Prizes and races
+    BUILD(BuildRace);
 
     // Bonuses
     BUILD(BuildBattlePass);
+    BUILD(BuildSeasonalEvent);
     BUILD(BuildDailyBonus);
     BUILD(BuildCoinBonus);
 
@@ -28,6 +30,7 @@ void BuildScreens(const ScreenContext& context) {
     BUILD(BuildBallUpgrades);
     BUILD(BuildThemeShop);
     BUILD(BuildSuggestion);
+    BUILD(BuildDeveloperPanel);
 
     // What may open over any of those
     BUILD(BuildRewardEffects);

@@ -1,0 +1,93 @@
+#include "content/kit/kit.h"
+#include "content/meta/screen_context.h"
+#include "content/meta/watchers.h"
+#include "content/stage/play_rig.h"
+#include "engine/ui/canvas.h"
+#include "meta/game_play.h"
+#include "meta/menu/game_ui.h"
+#include "meta/race/level_race_complete.h"
+#include "meta/race/race_ball.h"
+#include "play/ball/ball_behaviour.h"
+#include "play/recording/tutorial_record_control.h"
+
+namespace orb {
+namespace {
+
+using namespace kit;
+
+/// The place that floats over a racer, `width` units wide.
+SceneObject& AddPlaceLabel(SceneObject& parent, GameRecorderPlayer& racer, const Tone& tone, float width) {
+    constexpr Vector2 kSize{190, 120};
+    SceneObject& label = parent.AddChild("Place").SetActive(false);
+    Canvas::AddTo(label, {.mode = CanvasMode::World}).Transform().SetSize(kSize);
+    label.SetLocalScale(Vector3(width / kSize.x));
+
+    racer.img_Crown = Picture(label, skin::Button(tone)).Fill();
+    const auto leader = Picture(label, skin::Button(tone::kGold)).Fill();
+    Icon(leader, icon::kCrown, 120).CenteredOn(Top, {0, 40});
+    racer.img_Crown1 = leader;
+    racer.txt_number = Label(label, "", type::kTitle).Size(70, 100).At({-38, 8});
+    racer.txt_stt = Label(label, "", type::kLabel).Size(80, 60).At({36, 2});
+    return label;
+}
+
+void BuildOpponent(SceneObject& root) {
+    auto& racer = root.Add<RaceBall>();
+    SceneObject& run = root.AddChild("Run");
+    racer.playerAI = run.Add<GameRecorderPlayer>();
+    racer.playerAI->ballBehaviour = run.Add<GhostBall>();
+    racer.playerAI->raceball = racer;
+    racer.Ball = root.AddChild("Ball");
+    racer.Ball->Add<Init_ball>().Parent = racer.Ball;
+    racer.img_race = AddPlaceLabel(root, *racer.playerAI, tone::kNight, 0.75f);
+}
+
+void BuildRaceControl(const ScreenContext& context) {
+    SceneObject& object = Scene::Create("BallFollow");
+    auto& follow = object.Add<BallFollow>();
+    auto& player = object.Add<GameRecorderPlayer>();
+    player.isplayer = true;
+    follow.target = context.rig.ball.Object();
+    follow.img_race = AddPlaceLabel(object, player, tone::kGreen, 1);
+
+    context.loader.Player = player;
+    context.loader.racingControl = Scene::Create("RacingControl").Add<TutorialRecordControl>();
+    context.loader.ballrace_Templates = {"Opponent", BuildOpponent};
+}
+
+void BuildRaceResult(const ScreenContext& context) {
+    const auto card = Popup(context.popups, "RaceResult", "Race complete", {.ribbon = tone::kOrange});
+    MakeScreen(card);
+    context.ui.pn_RaceComplete = card;
+    auto& result = card.Add<LevelRace_Complete>();
+
+    const auto trophy = Showcase(card, icon::kTrophy, 420);
+    result.txt_place =
+        Label(Picture(trophy, skin::Round(tone::kRed)).Size(150).CenteredOn(BottomRight, {-30, 50}), "", type::kTitle)
+            .At({0, 6});
+    const Node prize = Row(card, space::kTight);
+    result.txt_coinbonus = Label(prize, "", type::kTitle);
+    Icon(prize, icon::kCoin);
+
+    const Node actions = Box(card, "Actions").Size(720, 300);
+    const auto claim = TicketOrAdButton(actions, "Claim x2")
+                           .Named("ClaimDouble")
+                           .At(Top)
+                           .Bind(result, &LevelRace_Complete::Btn_X2Claim);
+    result.btn_x2claim = claim;
+    const auto lives = Amount(claim, icon::kBall, "", type::kLabel).CenteredOn(TopRight, {-30, -6});
+    result.obj_bonusball = lives;
+    result.bonus_ball = lives.label;
+    result.ball_bonus = lives.icon;
+    result.btn_nothank = QuietButton(actions, "No thanks").At(Bottom).Bind(result, &LevelRace_Complete::btn_Nothank);
+    Confetti(card.Object());
+}
+
+}  // namespace
+
+void BuildRace(const ScreenContext& context) {
+    BuildRaceControl(context);
+    BuildRaceResult(context);
+}
+
+}  // namespace orb

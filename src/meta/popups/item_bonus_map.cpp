@@ -1,0 +1,53 @@
+#include "meta/popups/item_bonus_map.h"
+
+#include "engine/core/random.h"
+#include "engine/ui/text.h"
+#include "meta/game_manager.h"
+#include "meta/menu/game_ui.h"
+#include "meta/popups/reward_effects.h"
+#include "meta/service_calls.h"
+#include "play/ball/ball_behaviour.h"
+#include "play/camera/orbit_camera.h"
+
+namespace orb {
+
+void ItemBonusMaP::OnFirstFrame() {
+    canvas->SetActive(false);
+    if (id_item != Kind::Coins) return;
+    const int level = PlayerData().level;
+    coinbonus = Random::Shared().Range(50, level <= 9 ? 350 : level >= 11 && level <= 29 ? 500 : 700);
+    txt->text = "+ " + std::to_string(coinbonus);
+}
+
+void ItemBonusMaP::OnFrame() {
+    Object().SetRotation(Euler(0, OrbitCamera::Instance().currentAngleHorizontal, 0));
+}
+
+void ItemBonusMaP::OnTriggerEnter(Collider& other) {
+    if (BallBehaviour::IsBall(other)) canvas->SetActive(true);
+}
+
+void ItemBonusMaP::OnTriggerExit(Collider& other) {
+    if (BallBehaviour::IsBall(other)) canvas->SetActive(false);
+}
+
+void ItemBonusMaP::ClickBtn() {
+    constexpr const char* kPlacements[] = {"itemCoinMap", "itemSlotMachineMap", "itemCardMap"};
+    ShowRewardedAd(kPlacements[static_cast<int>(id_item)], *this, &ItemBonusMaP::Grant);
+}
+
+void ItemBonusMaP::Grant() {
+    if (!Object().IsActive()) return;
+    Object().SetActive(false);
+    switch (id_item) {
+        case Kind::Coins: return DiamondEffect::Instance().StartBonusMap(coinbonus);
+        // Nobody should watch an ad for nothing.
+        case Kind::Card: return EffectTicket::Instance().Startfree1();
+        case Kind::SlotMachine:
+            // The ball must not roll on, and off, behind the machine.
+            BallBehaviour::GetInstance()->AutoBrake();
+            GameUI::Instance().pn_Slotmachine->SetActive(true);
+    }
+}
+
+}  // namespace orb

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/assets/asset_reference.h"
+#include "foundation/singleton.h"
+
+namespace orb {
+
+/// On the root of a race map: its path, by which racers are ranked, and its opponents' recorded runs.
+class Map_Point final : public Singleton<Map_Point> {
+public:
+    using RunCallback = std::function<void(const std::string& xml)>;
+
+    std::vector<Vector3> points;  ///< At least two, in the root's own space.
+    std::vector<AssetReference<std::string>> assetData;
+
+    /// Loads a run, counted from 1. One that cannot be loaded calls nothing.
+    void Getdata(int id, RunCallback action);
+    /// Calls `action` once any of the runs has been loaded.
+    Routine ICheck(Action action);
+
+    /// How far along the path a place on that segment lies.
+    float GetCurrentProgress(const Vector3& ballPosition, int index_pos) const;
+    /// The two markers that a place lies between.
+    std::pair<int, int> Get2ClosestPoints(const Vector3& ballPosition) const;
+
+    void OnEnable() override;
+    void OnFrame() override;
+
+private:
+    int LastSegment() const { return static_cast<int>(positionValues.size()) - 2; }
+    /// From the segment's start; negative before it.
+    float Along(const Vector3& position, int segment) const;
+    bool IsPast(const Vector3& position, int segment) const;
+
+    std::vector<Vector3> positionValues;
+    std::vector<float> progressValues;
+};
+
+}  // namespace orb

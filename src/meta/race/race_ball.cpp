@@ -1,0 +1,78 @@
+#include "meta/race/race_ball.h"
+
+#include "engine/anim/ease.h"
+#include "engine/core/random.h"
+#include "engine/render/scene_camera.h"
+#include "engine/scene/time.h"
+#include "engine/ui/text.h"
+#include "level/map/level_map.h"
+#include "meta/game_manager.h"
+#include "meta/game_play.h"
+#include "meta/race/map_point.h"
+#include "play/camera/orbit_camera.h"
+
+namespace orb {
+namespace {
+
+constexpr float kSecondsToLeaveGrid = 4;
+constexpr float kTooNearCamera = 3.2f;
+
+const SceneObject& Camera() {
+    return OrbitCamera::Instance().camera->Object();
+}
+
+void FloatOver(SceneObject& label, const Vector3& ball) {
+    label.SetPosition(ball + kUp).SetRotation(Camera().Rotation());
+}
+
+}  // namespace
+
+void RaceBall::ChooseRun() {
+    idata = GamePlay::Instance().listRandomAI.at(idplayer);
+}
+
+void RaceBall::RequestRun(std::function<void(const std::string& xml)> deliver) {
+    ChooseRun();
+    GamePlay::Instance().LevelEvent->Object().Require<Map_Point>().Getdata(idata, std::move(deliver));
+}
+
+void RaceBall::Reset_Ball() {
+    playerAI->Stop();
+    for (SceneObject* part : {&playerAI->Object(), Ball.Get()})
+        part->SetActive(false).SetLocalPosition(kZero).SetActive(true);
+    playerAI->txt_number->text.clear();
+    playerAI->txt_stt->text.clear();
+    playerAI->img_Crown->SetActive(false);
+    secondsRaced = 0;
+}
+
+/// Every run was recorded from the player's own start, so the opponents are shown in rows ahead of it at first.
+Vector3 RaceBall::GridOffset() const {
+    const Vector3 place(idplayer % 2 == 0 ? 1.3f : -1.3f, 0, 1.6f * ((idplayer + 1) / 2));
+    return place * (1 - Eased(Ease::InOutSine, secondsRaced / kSecondsToLeaveGrid));
+}
+
+void RaceBall::OnAfterFrame() {
+    if (playerAI->isPlaying) secondsRaced += Time::Delta();
+    const SceneObject& run = playerAI->Object();
+    const Vector3 position = run.Position() + GridOffset();
+    Ball->SetPosition(position).SetRotation(run.Rotation());
+    FloatOver(*img_race, position);
+
+    // One that comes up from behind shrinks away rather than fill the screen.
+    const float room = InverseLerp(kTooNearCamera, kTooNearCamera + 1, distance(position, Camera().Position()));
+    Ball->SetLocalScale(Vector3(room));
+    img_race->SetActive(room == 1 && !playerAI->txt_number->text.empty());
+}
+
+void Init_ball::InitBall() {
+    for (SceneObject* oldLook : Parent->Children()) oldLook->Destroy();
+    const int ball = Random::Shared().Range(0, GameManager::Instance->BallCount());
+    GamePlay::Instance().GetBallRace(ball, Random::Shared().Range(0, 2), *Parent);
+}
+
+void BallFollow::OnAfterFrame() {
+    if (img_race->IsActive()) FloatOver(*img_race, target->Position());
+}
+
+}  // namespace orb
