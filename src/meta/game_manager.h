@@ -69,6 +69,8 @@ public:
 
     // Prizes (game_manager_prizes.cpp)
 
+    static constexpr int kCoinsInPlaceOfBall = 200;  ///< The best prize once every ball is owned.
+
     std::vector<int> List_bestRW;  ///< The balls that are left to win, in order. Only `UnlockBall` shortens it.
     int id_rwbest = 0;             ///< The one that chests and gifts offer now.
     bool best_rwNone = false;

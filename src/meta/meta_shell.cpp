@@ -69,9 +69,7 @@ void MetaShell::SetSkipButtonShown(bool shown) {
 }
 
 void MetaShell::ShowRevivalPanel() {
-    if (const auto panel = GameUI::Instance().pn_Revival) return void(panel->SetActive(true));
-    PlayerData().live = std::max(PlayerData().live, 0);
-    Game::ContinueRespawn();
+    GameUI::Instance().pn_Revival->SetActive(true);
 }
 
 void MetaShell::HidePlayPanel() {

@@ -1,6 +1,7 @@
 #include "meta/service_calls.h"
 
 #include "meta/game_manager.h"
+#include "meta/popups/ticket_use.h"
 #include "services/ads/iaa_controller.h"
 #include "services/analytics/app_tracking_event.h"
 
@@ -11,7 +12,7 @@ void ShowInterstitial(const std::string& placement, Action done) {
 }
 
 void ShowRewardedAd(const std::string& placement, Action reward) {
-    IAAController::Instance->ShowRewardAds(std::move(reward), placement);
+    TicketUse::Instance().WatchAd(placement, std::move(reward));
 }
 
 void ReportClick(const std::string& button, const std::string& position) {

@@ -18,8 +18,12 @@ namespace {
 constexpr std::string_view kWaysOn[] = {
     "CloseAd",
     "NoThanks",
+    "Drop",
     "Close",
     "Back",
+    "Chest0",
+    "Chest1",
+    "Chest2",
 };
 
 constexpr double kLongestDetour = 180;

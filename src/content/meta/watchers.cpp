@@ -39,6 +39,13 @@ public:
     void OnFrame() override { mark->SetActive(PlayerData().ticket > 0); }
 };
 
+class OwnBallPicture final : public Component {
+public:
+    void OnEnable() override {
+        Object().Require<Image>().sprite = GameManager::Instance->OwnLook(PlayerData().id_ball).icon;
+    }
+};
+
 }  // namespace
 
 void ShowWhile(kit::Node piece, std::function<bool()> condition) {
@@ -61,6 +68,12 @@ kit::OfferButtonView TicketOrAdButton(kit::Node parent, std::string text, const 
 
 void ShowWhileTicketHeld(kit::Node mark) {
     mark.Object().Parent()->Add<TicketWatch>().mark = mark;
+}
+
+kit::Part<Image> OwnBallIcon(kit::Node parent, float size) {
+    const auto icon = kit::Icon(parent, {}, size);
+    icon.Add<OwnBallPicture>();
+    return icon;
 }
 
 }  // namespace orb

@@ -15,5 +15,7 @@ void ShowCount(kit::Part<Text> label, std::function<int()> count);
 kit::OfferButtonView TicketOrAdButton(kit::Node parent, std::string text, const kit::Tone& tone = kit::tone::kGreen);
 /// Keeps any ticket mark active while the player has a ticket.
 void ShowWhileTicketHeld(kit::Node mark);
+/// The player's ball, as it is whenever the icon comes into view.
+kit::Part<Image> OwnBallIcon(kit::Node parent, float size);
 
 }  // namespace orb

@@ -3,6 +3,7 @@
 #include "meta/game_manager.h"
 #include "meta/game_play.h"
 #include "meta/menu/game_ui.h"
+#include "meta/popups/popup_rating.h"
 #include "meta/service_calls.h"
 #include "meta/widgets/screen_helpers.h"
 #include "play/run/game.h"
@@ -35,13 +36,15 @@ Ref<SceneObject> RewardPanel(const PanelSet& panels, const GameManager& map) {
 }  // namespace
 
 void GameUI::FinishUI() {
-    Finish();
+    if (!PopupRating::CanShowPopupRating()) return Finish();
+    popupRating->OnClose = WhileAlive(*this, &GameUI::Finish);
+    popupRating->Show(Feature_RATING::POSITION::NONE);
 }
 
 void GameUI::Finish() {
     finish = FinishPlacement(*GameManager::Instance, finish);
     const bool isEarlyLevel = finish == kNormalFinish && Remote().lv_adscompletenomal >= PlayerData().level;
-    if (isEarlyLevel || Remote().showAdsEndGame != 1) return ShowFinish();
+    if (isEarlyLevel || Remote().showAdsEndGame != 1 || PopupRating::CanShowPopupRating()) return ShowFinish();
     ShowInterstitial(finish, *this, &GameUI::ShowFinish);
 }
 
@@ -49,14 +52,7 @@ void GameUI::ShowFinish() {
     GameManager& manager = *GameManager::Instance;
     int& eventLevelsWon = manager.data.halloweenEvent.LevelCur;
     if (IsEventLevel(manager)) eventLevelsWon = std::min(eventLevelsWon + 1, EventGame::kLevelCount);
-    if (const auto panel = RewardPanel(*this, manager)) {
-        panel->SetActive(true);
-    } else {
-        Add_liveFull();
-        manager.Coin() += coin_cur;
-        manager.finish_spin = false;
-        BackToMenu();
-    }
+    RewardPanel(*this, manager)->SetActive(true);
     manager.finish_spin = manager.Racemap = manager.Cardlevel = false;
 }
 

@@ -19,14 +19,14 @@ void FlyEffect::PayOnLanding(int amount) {
 }
 
 void FlyEffect::PayAtOnce(int amount) {
-    PlayerData().*balance += amount;
+    balance(PlayerData()) += amount;
     Burst(amount);
 }
 
 void FlyEffect::Pay(int amount) {
     if (amount == 0 || !GameManager::Instance) return;
     owed -= amount;
-    PlayerData().*balance += amount;
+    balance(PlayerData()) += amount;
 }
 
 void FlyEffect::Burst(int amount) {

@@ -16,7 +16,7 @@ class UiParticles;
 /// The game reaches the four of them through reward_effects.h.
 class FlyEffect final : public Component {
 public:
-    int Data_User::*balance = nullptr;
+    int& (*balance)(Data_User&) = nullptr;  ///< Picks the resource from the record.
     std::vector<Ref<SceneObject>> star;  ///< A burst takes one for each unit paid, as far as they go.
     Ref<SceneObject> end;                ///< The counter.
 

@@ -1,6 +1,7 @@
 #include "meta/popups/ticket_use.h"
 
 #include "engine/anim/animator.h"
+#include "engine/scene/time.h"
 #include "meta/game_manager.h"
 #include "meta/popups/reward_effects.h"
 #include "meta/widgets/screen_helpers.h"
@@ -29,12 +30,16 @@ void TicketUse::UseTicket(Action a) {
     if (IsPending()) return;
     shield->SetActive(true);
     action = std::move(a);
+    // The ball must not roll on while the player cannot steer it.
+    timeScale = Time::Scale();
+    Time::SetScale(0);
     --PlayerData().ticket;
     EffectTicket::Instance().LoadTxt();
     Replay(*anim);
 }
 
 void TicketUse::ActionDone() {
+    Time::SetScale(timeScale);
     anim->Object().SetActive(false);
     shield->SetActive(false);
     if (const Action paidFor = std::exchange(action, nullptr)) paidFor();

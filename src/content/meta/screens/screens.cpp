@@ -15,6 +15,13 @@ void BuildScreens(const ScreenContext& context) {
     BUILD(BuildMenuNotices);
 
     // After a fall or a finish
+    BUILD(BuildMagnetButton);
+    BUILD(BuildRevival);
+    BUILD(BuildRating);
+    BUILD(BuildChestRoom);
+    BUILD(BuildLevelComplete);
+    BUILD(BuildBonusComplete);
+    BUILD(BuildPinBall);
 
     // Prizes and races
     BUILD(BuildRace);

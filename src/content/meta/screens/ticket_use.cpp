@@ -1,8 +1,8 @@
 #include "meta/popups/ticket_use.h"
 
+#include "content/meta/popup_pieces.h"
 #include "content/meta/screens/screens.h"
 #include "engine/anim/animator.h"
-#include "foundation/sound/audio.h"
 
 namespace orb {
 
@@ -32,7 +32,7 @@ void BuildTicketUse(const ScreenContext& context) {
         .Roll(stage.Object(), {{0, 25}, {0.25f, -6}, {kStamped, -6}, {kStamped + 0.1f, 3}})
         .Active(stamp, {{0, false}, {kStamped - 0.1f, true}})
         .Scale(stamp, {{kStamped - 0.1f, 2}, {kStamped, 1, Ease::InQuad}})
-        .EventAt(kStamped, &use, [sound = SoundClip::Load("gift_open")] { Audio::PlayShotSound(sound, 1); })
+        .EventAt(kStamped, &use, Sound("gift_open"))
         .EventAt(kEnd, &use, &TicketUse::ActionDone);
     use.anim = anim;
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "content/kit/theme.h"
+#include "engine/assets/mesh.h"
+#include "engine/render/material.h"
+
+namespace orb {
+
+class PinBall;
+class SceneCamera;
+class SceneObject;
+
+/// The pin-ball board. It stands upright in the xy plane of its root, and is seen from -z.
+namespace pinball {
+
+inline constexpr kit::Tone kLeftTone = kit::tone::kGreen;
+inline constexpr kit::Tone kRightTone = kit::tone::kOrange;
+inline constexpr Vector3 kPiggyBankPlace{0, -3.35f, -1};
+
+/// Also hides the root, and sets it apart from the game's world.
+PinBall& BuildBoard(SceneObject& root);
+SceneCamera& BuildCamera(SceneObject& root);
+
+/// Where the camera sees a point of the board: from the middle of its picture, in heights of that.
+Vector2 Project(const Vector3& point);
+// Where signs go
+Vector3 TargetSign(int id);
+Vector3 PaddleSign(float side);
+
+/// Glossy, and bright under any sky.
+MaterialPtr Lacquer(const Color& color);
+SceneObject& AddShape(SceneObject& parent, std::string name, const Vector3& place, MeshPtr mesh, MaterialPtr material);
+
+}  // namespace pinball
+}  // namespace orb

@@ -1,0 +1,109 @@
+#include "meta/popups/popup_complete.h"
+
+#include "engine/ui/text.h"
+#include "meta/game_manager.h"
+#include "meta/menu/game_ui.h"
+#include "meta/popups/ticket_use.h"
+#include "services/analytics/app_tracking_event.h"
+
+namespace orb {
+namespace {
+
+constexpr float kNeedleDelay = 1;
+constexpr float kNeedlePeriod = 3;
+constexpr float kStayAfterClaim = 1;
+constexpr float kStayAfterDecline = 0.5f;
+constexpr float kPinBallDelay = 0.5f;
+constexpr int kLastPassTier = 30;
+
+}  // namespace
+
+int PopupComplete::MultiplierAt(float needleX) {
+    const auto isInside = [needleX](const Band& band) { return std::abs(needleX) <= band.reach; };
+    return std::find_if(std::begin(kBands), std::end(kBands) - 1, isInside)->multiplier;
+}
+
+void PopupComplete::Loaddata() {
+    value = GameUI::Instance().coin_cur;
+    Present(value);
+    StopNeedle();
+    MoveNeedle(0);
+    obj_spin->SetActive(false);
+    needleStart = CallAfter(kNeedleDelay, &PopupComplete::SetActiveSpin);
+    Check_btnBattlePass();
+}
+
+void PopupComplete::Check_btnBattlePass() {
+    Data_User& player = PlayerData();
+    const bool earns = player.batlePass.level_batlepass <= kLastPassTier && player.level > Remote().lv_showBattlePass;
+    if (earns) ++player.batlePass.exp_batlepass;
+    txt_objexp->SetActive(earns && GameUI::TimeUntil(player.timeEndBattlepass).TotalSeconds() > 0);
+}
+
+void PopupComplete::SetActiveSpin() {
+    obj_spin->SetActive(true);
+    Spin();
+}
+
+void PopupComplete::Spin() {
+    const auto move = [this](float share) { MoveNeedle(share * distanceMove); };
+    needle = Tween::Progress(this, kNeedlePeriod, move).SetEase(needleCurve).SetLoops(kForever);
+}
+
+void PopupComplete::MoveNeedle(float x) {
+    img_spin->SetLocalPosition({x, img_spin->LocalPosition().y, 0});
+    CheckDistance();
+}
+
+void PopupComplete::StopNeedle() {
+    needleStart.Stop();
+    needle.Kill();
+}
+
+void PopupComplete::CheckDistance() {
+    coin = value * MultiplierAt(img_spin->LocalPosition().x);
+    txtbtn->text = std::to_string(coin);
+}
+
+void PopupComplete::Btn_X2Claim() {
+    StopNeedle();
+    obj_spin->SetActive(true);
+    OfferForTicketOrAd("wheel_coincomplete", *this, &PopupComplete::Complete);
+}
+
+void PopupComplete::Complete() {
+    obj_spin->SetActive(false);
+    PayClaim(coin);
+    CallAfter(kStayAfterClaim, &PopupComplete::Next);
+}
+
+void PopupComplete::btn_Nothank() {
+    StopNeedle();
+    obj_spin->SetActive(false);
+    Pay(value);
+    CallAfter(kStayAfterDecline, &PopupComplete::Next);
+    AppTrackingEvent::Push_Event_Click_Button("no_thanks", "complete", PlayerData().level - 1);
+}
+
+void PopupComplete::Next() {
+    if (GameManager::Instance->level_spin) {
+        ShowInterstitial("no_thankHalloween", *this, &PopupComplete::BackToMenu);
+    } else {
+        CallAfter(kPinBallDelay, &PopupComplete::PinBall);
+    }
+}
+
+void PopupComplete::PinBall() {
+    Hide();
+    GameUI::Instance().pnPinBall->SetActive(true);
+}
+
+void PopupComplete::BackToMenu() {
+    Hide();
+    // Before the menu asks for its map. That is a fresh one, since a prize level can advance the player.
+    GameManager::Instance->ClearCurrentMapRace();
+    GameUI::Instance().BackToMenu();
+    GameUI::Instance().LoadOwnLook();
+}
+
+}  // namespace orb
