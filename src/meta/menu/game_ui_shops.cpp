@@ -4,6 +4,7 @@
 #include "meta/game_play.h"
 #include "meta/menu/game_ui.h"
 #include "meta/popups/shops/popup_shop_ball.h"
+#include "meta/popups/popup_store.h"
 #include "meta/service_calls.h"
 #include "meta/widgets/screen_helpers.h"
 
@@ -18,6 +19,7 @@ constexpr int kLevelsPerSuggestion = 10;
 
 void GameUI::BTN_Store() {
     LeaveMenuFor(nullptr);
+    popupStore->Show(TypeRequestOpen::Menu);
     ReportClick("store");
 }
 

@@ -52,7 +52,7 @@ void PopupRating::ShowStore() {
 }
 
 void PopupRating::SetUpStateStar(const Stars& targetStars, int numberStarActive) {
-    for (int i = 0; i < std::ssize(targetStars); ++i) targetStars[i]->SetActive(i < numberStarActive);
+    ShowMarkers(targetStars, std::ssize(targetStars), numberStarActive);
 }
 
 void PopupRating::ShowStar(int numberStar) const {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "meta/popups/part_upgrade.h"
 #include "sdk/tracker/features.h"
 
 namespace orb {
@@ -12,7 +12,7 @@ enum class TypeWindownInPopupRate { Rating, Feedback, ReplyFeedback };
 /// Asks for stars after certain levels. Four or more lead to the store's review, fewer to a word of feedback.
 class PopupRating final : public Component {
 public:
-    using Stars = std::vector<Ref<SceneObject>>;  ///< The lit part of each.
+    using Stars = std::vector<Ref<PartUpgrade>>;
 
     Ref<SceneObject> rating;
     Ref<SceneObject> feedback;

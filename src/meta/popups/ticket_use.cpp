@@ -1,11 +1,9 @@
 #include "meta/popups/ticket_use.h"
 
 #include "engine/anim/animator.h"
-#include "engine/scene/time.h"
 #include "meta/game_manager.h"
 #include "meta/popups/reward_effects.h"
 #include "meta/widgets/screen_helpers.h"
-#include "sdk/ads/ad_provider.h"
 #include "services/ads/iaa_controller.h"
 
 namespace orb {
@@ -15,8 +13,7 @@ namespace {
 constexpr double kAdLatency = 0.2;
 
 bool IsAdShowing() {
-    const auto* ads = IAdFullScreenShowingState::Find();
-    return ads && ads->IsShowing();
+    return IAAController::Instance->IsAdOnScreen();
 }
 
 }  // namespace
@@ -30,16 +27,12 @@ void TicketUse::UseTicket(Action a) {
     if (IsPending()) return;
     shield->SetActive(true);
     action = std::move(a);
-    // The ball must not roll on while the player cannot steer it.
-    timeScale = Time::Scale();
-    Time::SetScale(0);
     --PlayerData().ticket;
     EffectTicket::Instance().LoadTxt();
     Replay(*anim);
 }
 
 void TicketUse::ActionDone() {
-    Time::SetScale(timeScale);
     anim->Object().SetActive(false);
     shield->SetActive(false);
     if (const Action paidFor = std::exchange(action, nullptr)) paidFor();

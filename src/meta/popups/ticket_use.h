@@ -28,7 +28,6 @@ private:
     Routine ShieldUntilAdIsOver();
 
     Action action;
-    float timeScale = 1;  ///< To go back to.
 };
 
 /// The one way to give something for a ticket or an ad. `reward` is a member function of `owner`, or any callable.

@@ -57,8 +57,8 @@ Profile Outline() {
     const Vector2 low{-high.x, kBottom + kCornerRadius};
     Profile outline{{0, kTop}};
     float angle = 0;
-    for (const Vector2 centre : {high, Vector2(high.x, low.y), low, Vector2(low.x, high.y)}) {
-        for (const Vector2 point : Arc(centre, kCornerRadius, angle, angle + 90, 6)) outline.push_back(point);
+    for (const Vector2& centre : {high, Vector2(high.x, low.y), low, Vector2(low.x, high.y)}) {
+        for (const Vector2& point : Arc(centre, kCornerRadius, angle, angle + 90, 6)) outline.push_back(point);
         angle += 90;
     }
     outline.push_back(outline.front());
@@ -69,10 +69,10 @@ Profile Outline() {
 MeshPtr BackMesh() {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> fan;
-    for (const Vector2 point : Outline()) {
+    for (const Vector2& point : Outline()) {
         const Color shade = Lerp(tone::kNight.ink, tone::kPurple.base, InverseLerp(kBottom, kTop, point.y));
         const auto index = static_cast<uint32_t>(vertices.size());
-        vertices.push_back({.position = Vector3(point * Vector2(1.02f, 1), kBackDepth), .color = shade});
+        vertices.push_back({.position = Vector3(point * Vector2(1.02f, 1), kBackDepth), .color = ToColor32(shade)});
         if (index >= 2) fan.insert(fan.end(), {0, index - 1, index});
     }
     MeshBuilder back;
@@ -118,7 +118,7 @@ void BuildCabinet(SceneObject& root) {
 void BuildPegs(SceneObject& root, const MaterialPtr& glow) {
     const MeshPtr pin = MeshBuilder().At({}, kFacingCamera).AddCapsule(kPegRadius, 2 * kBackDepth, 12).Build();
     const MaterialPtr paint = Lacquer(tone::kGold.light);
-    for (const Vector2 place : kPegs) {
+    for (const Vector2& place : kPegs) {
         SceneObject& peg = AddShape(root, "Peg", Vector3(place, 0), pin, paint);
         peg.tag = PinBall::kPegTag;
         peg.Add<SphereCollider>(kPegRadius).material = Bouncy(0.55f);

@@ -13,7 +13,7 @@ Node Window(Node card, std::string name) {
     return Column(card).Named(std::move(name)).Width(772);
 }
 
-/// Gives the lit part of each star. `dress` is given each whole star and its number.
+/// `dress` is given each star and its number.
 PopupRating::Stars StarRow(Node window, float size, const std::function<void(Node, int)>& dress) {
     const Node row = Row(window, space::kTight);
     PopupRating::Stars stars;
@@ -21,7 +21,7 @@ PopupRating::Stars StarRow(Node window, float size, const std::function<void(Nod
         const Node star = Icon(row, icon::kStarEmpty, size);
         const Node lit = Icon(star, icon::kStar, size);
         SpringIn(lit);
-        stars.push_back(lit);
+        stars.emplace_back(star.Add<PartUpgrade>())->active = lit;
         if (dress) dress(star, number);
     }
     return stars;

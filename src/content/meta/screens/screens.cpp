@@ -40,6 +40,7 @@ void BuildScreens(const ScreenContext& context) {
     BUILD(BuildDeveloperPanel);
 
     // What may open over any of those
+    BUILD(BuildStore);
     BUILD(BuildRewardEffects);
     BUILD(BuildTicketUse);
 

@@ -3,6 +3,7 @@
 #include "content/meta/popup_pieces.h"
 #include "content/meta/screens/screens.h"
 #include "engine/anim/animator.h"
+#include "engine/ui/modal_screen.h"
 
 namespace orb {
 
@@ -20,6 +21,8 @@ void BuildTicketUse(const ScreenContext& context) {
     use.shield = shield;
 
     const Node show = Group(holder, "SpentTicket").Hidden();
+    // A ball in play must not roll on while the player cannot steer it.
+    show.Add<ModalScreen>(ModalScreen::GameTime::StandsStill);
     Dimmer(show)->color = color::kDim.WithAlpha(0.6f);
     const Node stage = Box(show, "Stage");
     Showcase(stage, icon::kTicket, 560);
