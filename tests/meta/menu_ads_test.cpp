@@ -64,7 +64,7 @@ TEST_F(MenuAdsTest, ThePauseFollowsItsAd) {
 }
 
 TEST_F(MenuAdsTest, AFinishShowsAnAdOnlyAboveTheRemoteLevel) {
-    LaunchWithAds();
+    LaunchWithAds(R"({"rate":true})");
     Remote().showAdsEndGame = 1;
     Remote().lv_adscompletenomal = 2;
     for (const bool hasAd : {false, true}) {

@@ -16,14 +16,7 @@ namespace {
 
 /// The controls that lead on without taking an offer. Of those on the screen, the one listed first is tapped.
 constexpr std::string_view kWaysOn[] = {
-    "CloseAd",
-    "NoThanks",
-    "Drop",
-    "Close",
-    "Back",
-    "Chest0",
-    "Chest1",
-    "Chest2",
+    "CloseAd", "NoThanks", "Drop", "Close", "Back", "Chest0", "Chest1", "Chest2",
 };
 
 constexpr double kLongestDetour = 180;

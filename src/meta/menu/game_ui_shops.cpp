@@ -3,8 +3,8 @@
 #include "meta/game_manager.h"
 #include "meta/game_play.h"
 #include "meta/menu/game_ui.h"
-#include "meta/popups/shops/popup_shop_ball.h"
 #include "meta/popups/popup_store.h"
+#include "meta/popups/shops/popup_shop_ball.h"
 #include "meta/service_calls.h"
 #include "meta/widgets/screen_helpers.h"
 

@@ -17,8 +17,8 @@ class UiParticles;
 class FlyEffect final : public Component {
 public:
     int& (*balance)(Data_User&) = nullptr;  ///< Picks the resource from the record.
-    std::vector<Ref<SceneObject>> star;  ///< A burst takes one for each unit paid, as far as they go.
-    Ref<SceneObject> end;                ///< The counter.
+    std::vector<Ref<SceneObject>> star;     ///< A burst takes one for each unit paid, as far as they go.
+    Ref<SceneObject> end;                   ///< The counter.
 
     Vector2 xRan{-190, 190};  ///< Where a sprite appears, from the effect's own place.
     Vector2 yRan{-130, 130};

@@ -51,7 +51,8 @@ void Open_Chest::Load_bonus() const {
 void Open_Chest::Load_IMGkey() const {
     const int keys = PlayerData().key_cur;
     txtkey->text = std::to_string(keys) + " KEYS";
-    for (int i = 0; i < std::ssize(img_key); ++i) img_key[i]->sprite = std::ssize(img_key) - i <= keys ? key_on : key_off;
+    for (int i = 0; i < std::ssize(img_key); ++i)
+        img_key[i]->sprite = std::ssize(img_key) - i <= keys ? key_on : key_off;
     for (const auto& chest : itemchest) chest->ShowAdBadge(keys <= 0);
 }
 

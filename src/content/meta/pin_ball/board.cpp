@@ -36,8 +36,8 @@ constexpr float kSweep = 3.9f;
 
 // Every gap between these, the paddles and the walls is wider than the ball.
 constexpr float kPegRadius = 0.15f;
-constexpr Vector2 kPegs[] = {{-3.3f, 5.7f}, {-1.65f, 5.7f}, {0, 5.7f},       {1.65f, 5.7f},  {3.3f, 5.7f},
-                             {0, 4.1f},     {-3.6f, 4.3f},  {3.6f, 4.3f},    {-1.9f, 1.7f},  {1.9f, 1.7f},
+constexpr Vector2 kPegs[] = {{-3.3f, 5.7f}, {-1.65f, 5.7f}, {0, 5.7f},       {1.65f, 5.7f}, {3.3f, 5.7f},
+                             {0, 4.1f},     {-3.6f, 4.3f},  {3.6f, 4.3f},    {-1.9f, 1.7f}, {1.9f, 1.7f},
                              {-3.6f, 0.5f}, {3.6f, 0.5f},   {-1.15f, 0.55f}, {1.15f, 0.55f}};
 constexpr float kBumperRadius = 0.62f;
 constexpr Vector2 kBumpers[] = {{-1.8f, 3.9f}, {1.8f, 3.9f}, {0, 2.2f}};
@@ -168,7 +168,8 @@ void BuildTargets(SceneObject& root) {
         target.tag = PinBall::kTargetTags[id];
         target.Add<BoxCollider>(Vector3(kTargetWidth, kDepth, 1)).SetTrigger(true);
         if (id == 0) continue;
-        SceneObject& divider = AddShape(root, "Divider", {x - kTargetWidth / 2, kBottom + kTargetHeight / 2, 0}, post, paint);
+        SceneObject& divider =
+            AddShape(root, "Divider", {x - kTargetWidth / 2, kBottom + kTargetHeight / 2, 0}, post, paint);
         divider.Add<CapsuleCollider>(kRadius, kTargetHeight).material = Bouncy(0.4f);
     }
 }

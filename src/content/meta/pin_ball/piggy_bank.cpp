@@ -54,7 +54,8 @@ void BuildPieces(BreakPig& bank, const MeshPtr& mesh, const Color& color, int co
     const MaterialPtr paint = Lacquer(color);
     Random scatter(count);
     for (int i = 0; i < count; ++i) {
-        SceneObject& piece = AddShape(bank.Object(), "Piece", scatter.Direction() * scatter.Range(0.3f, 0.8f), mesh, paint);
+        SceneObject& piece =
+            AddShape(bank.Object(), "Piece", scatter.Direction() * scatter.Range(0.3f, 0.8f), mesh, paint);
         piece.SetActive(false).Add<SphereCollider>(0.2f);
         bank.body.emplace_back(piece.Add<RigidBody>());
         bank.body.back()->detectCollisions = false;

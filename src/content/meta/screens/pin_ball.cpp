@@ -85,7 +85,8 @@ void BuildButtons(Node column, PopupPinBall& popup) {
 }
 
 void BuildPrizes(Node layer, PopupPinBall& popup) {
-    const auto card = Popup(layer, "PiggyBankPrizes", "It's all yours!", {.frame = tone::kPink, .ribbon = tone::kOrange});
+    const auto card =
+        Popup(layer, "PiggyBankPrizes", "It's all yours!", {.frame = tone::kPink, .ribbon = tone::kOrange});
     Confetti(card);
     popup.popupRw = card;
     Showcase(card, Sprite("pictures/coin_sack"), 420);

@@ -34,13 +34,22 @@ void BuildStore(const ScreenContext& context) {
 
     const Node coins = Offer(card, Sprite("pictures/coin_sack"), std::to_string(PopupStore::kCoinBundle) + " coins",
                              "For balls and skies", tone::kGold);
-    TicketOrAdButton(coins, "Free").Named("FreeCoins").Size(390, 140).Bind(store, &PopupStore::BuyBundleCoin).WithSound();
+    TicketOrAdButton(coins, "Free")
+        .Named("FreeCoins")
+        .Size(390, 140)
+        .Bind(store, &PopupStore::BuyBundleCoin)
+        .WithSound();
     store.coinOffer = coins.Add<Animator>();
     store.coinOffer->State("Rest").Scale(coins.Object(), {{0, 1}});
-    store.coinOffer->State("Beckon").Scale(coins.Object(), {{0.3f, 1}, {0.5f, 1.06f}, {0.7f, 1}, {0.9f, 1.06f}, {1.1f, 1}});
+    store.coinOffer->State("Beckon").Scale(coins.Object(),
+                                           {{0.3f, 1}, {0.5f, 1.06f}, {0.7f, 1}, {0.9f, 1.06f}, {1.1f, 1}});
 
     const Node ticket = Offer(card, icon::kTicket, "1 ticket", "Takes the place of an ad", tone::kPurple);
-    OfferButton(ticket, "Free").Named("FreeTicket").Size(390, 140).Bind(store, &PopupStore::BuyBundleTicket).WithSound();
+    OfferButton(ticket, "Free")
+        .Named("FreeTicket")
+        .Size(390, 140)
+        .Bind(store, &PopupStore::BuyBundleTicket)
+        .WithSound();
 }
 
 }  // namespace orb

@@ -41,8 +41,8 @@ public:
     std::array<Ref<Renderer>, kBumperTags.size()> bumpers;
     Color colorCur, ColorColision;
 
-    Prize rwL;  ///< A ball.
-    Prize rwR;  ///< Tickets.
+    Prize rwL;                  ///< A ball.
+    Prize rwR;                  ///< Tickets.
     float valuefalling = 0.2f;  ///< The share of a bar that one hit fills.
 
     std::array<int, kTargetTags.size()> coinbonus{};

@@ -53,7 +53,8 @@ void PopupPinBall::ShowBoard() {
 
 void PopupPinBall::ShowBallPrize() const {
     const std::optional<int> ball = BallPrize();
-    for (const auto& icon : ballPrizeIcons) icon->sprite = ball ? GameManager::Instance->BallLook(*ball).icon : coinPrize;
+    for (const auto& icon : ballPrizeIcons)
+        icon->sprite = ball ? GameManager::Instance->BallLook(*ball).icon : coinPrize;
     txt_ball->text = ball ? "New Ball" : "+" + std::to_string(GameManager::kCoinsInPlaceOfBall);
 }
 
