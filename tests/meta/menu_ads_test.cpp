@@ -64,7 +64,7 @@ TEST_F(MenuAdsTest, ThePauseFollowsItsAd) {
 }
 
 TEST_F(MenuAdsTest, AFinishShowsAnAdOnlyAboveTheRemoteLevel) {
-    LaunchWithAds(R"({"rate":true})");
+    LaunchWithAds();
     Remote().showAdsEndGame = 1;
     Remote().lv_adscompletenomal = 2;
     for (const bool hasAd : {false, true}) {
@@ -72,6 +72,7 @@ TEST_F(MenuAdsTest, AFinishShowsAnAdOnlyAboveTheRemoteLevel) {
         Script("autoplay\nwait 2.8");
         EXPECT_EQ(Interstitials() - before, hasAd ? 1 : 0);
         drive::ReachMetaMenu(*game);
+        game->Wait(Remote().ads_interval);  // The way back to the menu had an ad of its own.
     }
     EXPECT_EQ(PlayerData().level, 3);
 }

@@ -1,6 +1,7 @@
 #include "content/meta/popup_pieces.h"
 
 #include "engine/anim/animator.h"
+#include "engine/ui/layout/layout.h"
 #include "foundation/sound/audio.h"
 
 namespace orb {
@@ -9,6 +10,16 @@ namespace {
 using namespace kit;
 
 constexpr int kFlyingSpriteCount = 10;
+constexpr Vector2 kStageSize{1080, 1730};
+
+/// Shrinks its rect to a parent that a banner or a notch has made too small.
+class FitToParent final : public LayoutController {
+public:
+    void Arrange(UiAxis /*axis*/) override {
+        const Vector2 room = RectTransform::Of(*Object().Parent()).Size() / Transform().Size();
+        Object().SetLocalScale(kOne * std::min({1.0f, room.x, room.y}));
+    }
+};
 
 Part<UiParticles> Flash(Node parent, int sparks) {
     const auto flash = Sparkles(parent);
@@ -67,7 +78,9 @@ Node Stage(Node parent, std::string name, std::string title, const Tone& tone) {
     const PageView page = Page(parent, std::move(name), std::move(title), tone);
     page.back.Hidden();
     page.title.Fill({space::kGap, 350, 0, 0});
-    return page;
+    const Node content = Box(page, "Content").Size(kStageSize.x, kStageSize.y);
+    content.Add<FitToParent>();
+    return {page.Object(), content.Object()};
 }
 
 DeclineView DeclineButton(Node parent, std::string text) {

@@ -9,7 +9,8 @@
 /// Pieces that several of the meta game's popups are made of.
 namespace orb {
 
-/// A full screen with no way back: a backdrop, and a title beside the counters. Its content goes under those.
+/// A full screen with no way back: a backdrop, and a title beside the counters. Under those is
+/// 1080 x 1730 for its content.
 kit::Node Stage(kit::Node parent, std::string name, std::string title, const kit::Tone& tone);
 
 /// A quiet button that appears when its `DelayedButton` is told so, and keeps its room in a flow until then.

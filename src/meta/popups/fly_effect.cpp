@@ -15,7 +15,7 @@ void FlyEffect::OnFirstFrame() {
 
 void FlyEffect::PayOnLanding(int amount) {
     owed += amount;
-    Burst(owed);
+    Burst(amount);
 }
 
 void FlyEffect::PayAtOnce(int amount) {
@@ -30,7 +30,8 @@ void FlyEffect::Pay(int amount) {
 }
 
 void FlyEffect::Burst(int amount) {
-    landingsLeft = std::clamp<int>(amount, 1, std::ssize(star));
+    landingsLeft = std::clamp<int>(std::max(amount, owed), 0, std::ssize(star));
+    if (landingsLeft == 0) Settle();
     for (int i = 0; i < std::ssize(star); ++i) {
         Tween::KillAll(star[i].Get());
         star[i]->SetActive(false);

@@ -1,5 +1,6 @@
 #include "content/meta/pin_ball/board.h"
 
+#include "content/meta/pin_ball/toy_look.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/mesh_builder.h"
 #include "engine/physics/collider.h"
@@ -45,8 +46,6 @@ constexpr Vector2 kPaddlePlace{4.05f, 2.55f};
 constexpr float kPaddleLength = 2;
 constexpr float kPaddleSlope = 28;
 
-const Quaternion kFacingCamera = Euler(-90, 0, 0);
-
 PhysicsMaterial Bouncy(float bounciness) {
     return {.friction = 0.05f, .bounciness = bounciness, .bounceCombine = PhysicsMaterial::Combine::Maximum};
 }
@@ -78,7 +77,13 @@ MeshPtr BackMesh() {
     MeshBuilder back;
     back.AddTriangles(vertices, fan);
 
-    constexpr Tone kPockets[] = {tone::kBlue, tone::kTeal, tone::kPink, tone::kTeal, tone::kBlue};
+    constexpr float kRingSpacing = 0.85f;
+    back.Colored(Lerp(tone::kNight.ink, tone::kPurple.light, 0.55f));
+    for (int ring = 2; ring <= 3; ++ring) {
+        back.At(Vector3(kBumpers[2], kBackDepth), kFacingCamera, {1, 0.1f, 1}).AddTorus(ring * kRingSpacing, 0.03f, 48, 4);
+    }
+
+    constexpr Tone kPockets[] = {tone::kPink, tone::kTeal, tone::kBlue, tone::kTeal, tone::kPink};
     for (int id = 0; id < std::ssize(kPockets); ++id) {
         const Vector3 place{TargetSign(id).x, kBottom + kTargetHeight / 2 + 0.12f, kBackDepth - 0.02f};
         back.At(place).Colored(kPockets[id].base).AddBox({kTargetWidth - 0.12f, kTargetHeight - 0.24f, 0.01f});
@@ -104,7 +109,7 @@ void AddHalo(SceneObject& piece, float radius, const MaterialPtr& glow) {
 
 void BuildCabinet(SceneObject& root) {
     AddShape(root, "Back", {}, BackMesh(), MakeMaterial({.lit = false, .hazy = false, .doubleSided = true}));
-    AddShape(root, "Rim", {}, RimMesh(), Lacquer(tone::kGold.base));
+    AddShape(root, "Rim", {}, Toy(RimMesh()), Lacquer(tone::kGold.base));
 
     constexpr float kThickness = 4;
     constexpr float kWall = kHalfWidth - kRimRadius + kThickness / 2;
@@ -116,8 +121,8 @@ void BuildCabinet(SceneObject& root) {
 }
 
 void BuildPegs(SceneObject& root, const MaterialPtr& glow) {
-    const MeshPtr pin = MeshBuilder().At({}, kFacingCamera).AddCapsule(kPegRadius, 2 * kBackDepth, 12).Build();
-    const MaterialPtr paint = Lacquer(tone::kGold.light);
+    const MeshPtr pin = Toy(MeshBuilder().At({}, kFacingCamera).AddCapsule(kPegRadius, 0.5f, 16).Build());
+    const MaterialPtr paint = Lacquer(tone::kGold.base);
     for (const Vector2& place : kPegs) {
         SceneObject& peg = AddShape(root, "Peg", Vector3(place, 0), pin, paint);
         peg.tag = PinBall::kPegTag;
@@ -127,8 +132,8 @@ void BuildPegs(SceneObject& root, const MaterialPtr& glow) {
 }
 
 void BuildBumpers(SceneObject& root, PinBall& ball, const MaterialPtr& glow) {
-    const MeshPtr dome = MeshBuilder().At({}, {}, {1, 1, 0.7f}).AddSphere(kBumperRadius - 0.1f).Build();
-    const MeshPtr band = MeshBuilder().At({}, kFacingCamera).AddTorus(kBumperRadius - 0.1f, 0.1f).Build();
+    const MeshPtr dome = Toy(MeshBuilder().At({}, {}, {1, 1, 0.7f}).AddSphere(kBumperRadius - 0.1f).Build());
+    const MeshPtr band = Toy(MeshBuilder().At({}, kFacingCamera).AddTorus(kBumperRadius - 0.1f, 0.1f).Build());
     ball.colorCur = tone::kPink.base;
     ball.ColorColision = tone::kGold.light;
     for (size_t i = 0; i < ball.bumpers.size(); ++i) {
@@ -148,7 +153,7 @@ Animator& BuildPaddle(SceneObject& root, float side, std::string_view tag, const
     paddle.SetLocalRotation(Euler(0, 0, side * kPaddleSlope)).tag = tag;
     paddle.Add<CapsuleCollider>(kRadius, kPaddleLength, CapsuleCollider::Axis::X).material = Bouncy(0.7f);
 
-    const MeshPtr rod = MeshBuilder().At({}, Euler(0, 0, 90)).AddCapsule(kRadius, kPaddleLength - 0.3f, 16).Build();
+    const MeshPtr rod = Toy(MeshBuilder().At({}, Euler(0, 0, 90)).AddCapsule(kRadius, kPaddleLength - 0.3f, 16).Build());
     SceneObject& look = AddShape(paddle, "Rod", {-side * 0.15f, 0, 0}, rod, Lacquer(tone.base));
     auto& hit = look.Add<Animator>();
     hit.playOnEnable = false;
@@ -160,7 +165,7 @@ Animator& BuildPaddle(SceneObject& root, float side, std::string_view tag, const
 void BuildTargets(SceneObject& root) {
     constexpr float kRadius = 0.09f;
     constexpr float kDepth = 4;
-    const MeshPtr post = MeshBuilder().AddCapsule(kRadius, kTargetHeight, 12).Build();
+    const MeshPtr post = Toy(MeshBuilder().AddCapsule(kRadius, kTargetHeight, 12).Build());
     const MaterialPtr paint = Lacquer(tone::kGold.base);
     for (int id = 0; id < std::ssize(PinBall::kTargetTags); ++id) {
         const float x = TargetSign(id).x;
@@ -175,7 +180,7 @@ void BuildTargets(SceneObject& root) {
 }
 
 PinBall& BuildBall(SceneObject& root) {
-    SceneObject& object = AddShape(root, "Ball", poscur, MeshBuilder().AddSphere(kBallRadius).Build(), Lacquer(kWhite));
+    SceneObject& object = AddShape(root, "Ball", poscur, Toy(MeshBuilder().AddSphere(kBallRadius).Build()), Lacquer(kWhite));
     auto& ball = object.Add<PinBall>();
     ball.mesh = object.Require<MeshRenderer>();
     ball.collider = object.Add<SphereCollider>(kBallRadius);
@@ -196,16 +201,6 @@ PinBall& BuildBall(SceneObject& root) {
 }
 
 }  // namespace
-
-MaterialPtr Lacquer(const Color& color) {
-    return MakeMaterial({.color = color, .gloss = 0.5f, .emission = Lerp(kBlack, color, 0.28f), .hazy = false});
-}
-
-SceneObject& AddShape(SceneObject& parent, std::string name, const Vector3& place, MeshPtr mesh, MaterialPtr material) {
-    SceneObject& shape = parent.AddChild(std::move(name), place);
-    shape.Add<MeshRenderer>(std::move(mesh), std::move(material));
-    return shape;
-}
 
 PinBall& BuildBoard(SceneObject& root) {
     root.SetActive(false).SetLayer(kLayer).SetPosition(kWorldPlace);

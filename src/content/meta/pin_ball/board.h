@@ -1,8 +1,6 @@
 #pragma once
 
 #include "content/kit/theme.h"
-#include "engine/assets/mesh.h"
-#include "engine/render/material.h"
 
 namespace orb {
 
@@ -26,10 +24,6 @@ Vector2 Project(const Vector3& point);
 // Where signs go
 Vector3 TargetSign(int id);
 Vector3 PaddleSign(float side);
-
-/// Glossy, and bright under any sky.
-MaterialPtr Lacquer(const Color& color);
-SceneObject& AddShape(SceneObject& parent, std::string name, const Vector3& place, MeshPtr mesh, MaterialPtr material);
 
 }  // namespace pinball
 }  // namespace orb

@@ -1,6 +1,7 @@
 #include "content/meta/pin_ball/piggy_bank.h"
 
 #include "content/meta/pin_ball/board.h"
+#include "content/meta/pin_ball/toy_look.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/mesh_builder.h"
 #include "engine/core/random.h"
@@ -21,7 +22,6 @@ constexpr int kCoinCount = 18;
 
 /// Where it is broken: over the middle of the board, and so near the camera that it is twice as large.
 constexpr Vector3 kBreakPlace{0, 1.7f, -11};
-const Quaternion kFacingCamera = Euler(-90, 0, 0);
 
 /// About two units across, looking along -z.
 MeshPtr PigMesh() {
@@ -37,7 +37,7 @@ MeshPtr PigMesh() {
         pig.AddCone(0.3f, 0.52f, 16);
         for (const float z : {-0.5f, 0.5f}) pig.At({side * 0.45f, -0.72f, z}).AddCapsule(0.19f, 0.6f, 12);
     }
-    return pig.Build();
+    return Toy(pig.Build(), 0.03f);
 }
 
 /// Its grip is at the origin.
@@ -47,11 +47,12 @@ MeshPtr HammerMesh() {
     hammer.Colored(tone::kBlue.base).At({0, 1.8f, 0}, Euler(0, 0, 90)).AddCylinder(0.34f, 1);
     hammer.Colored(tone::kGold.base);
     for (const float x : {-0.5f, 0.5f}) hammer.At({x, 1.8f, 0}, Euler(0, 0, 90)).AddTorus(0.3f, 0.08f);
-    return hammer.Build();
+    return Toy(hammer.Build(), 0.03f);
 }
 
-void BuildPieces(BreakPig& bank, const MeshPtr& mesh, const Color& color, int count) {
+void BuildPieces(BreakPig& bank, const MeshPtr& shape, const Color& color, int count) {
     const MaterialPtr paint = Lacquer(color);
+    const MeshPtr mesh = Toy(shape, 0.02f);
     Random scatter(count);
     for (int i = 0; i < count; ++i) {
         SceneObject& piece =
@@ -89,7 +90,7 @@ void Animate(BreakPig& bank, SceneObject& hammer) {
 
 BreakPig& BuildPiggyBank(SceneObject& board) {
     auto& bank = board.AddChild("PiggyBank", kPiggyBankPlace).Add<BreakPig>();
-    const MaterialPtr paint = MakeMaterial({.gloss = 0.5f, .emission = Color::Hex(0x30202a), .hazy = false});
+    const MaterialPtr paint = Lacquer(kWhite);
     bank.Pig = AddShape(bank.Object(), "Pig", {}, PigMesh(), paint);
     bank.audioBreakPig = SoundClip::Load("piggy_break");
     BuildPieces(bank, MeshBuilder().At({}, kFacingCamera).AddCone(0.42f, 0.16f, 5).Build(), kSkin, kShardCount);

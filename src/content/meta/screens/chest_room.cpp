@@ -14,7 +14,7 @@ void BuildBestPrize(Node room, Open_Chest& chests) {
 }
 
 void BuildChests(Node room, Open_Chest& chests) {
-    const Node grid = Grid(room, 3, {270, 270}, 22).Named("Chests");
+    const Node grid = Grid(room, 3, {276, 276}, 22).Named("Chests");
     for (int id = 0; id < Open_Chest::kChestCount; ++id) {
         const auto cell = ChestCell(grid, "Chest" + std::to_string(id));
         cell->button->Bind(chests, [&chests, id] { chests.Tap_chest(id); });
@@ -36,8 +36,8 @@ void BuildKeys(Node room, Open_Chest& chests) {
 
 void BuildOffers(Node room, Open_Chest& chests) {
     // Empty until the keys are spent.
-    const Node offers = Box(room, "Offers").Size(640, 160);
-    const auto keys = OfferButton(offers, "Get 3 keys").Size(640, 160);
+    const Node offers = Box(room, "Offers").Size(640, 196);
+    const auto keys = OfferButton(offers, "Get 3 keys").Size(640, 160).At(Bottom);
     chests.btn_get3ky = keys.Bind(chests, &Open_Chest::Wath_3keyads).WithSound();
     chests.lives = LivesRefillTag(keys);
     SpringIn(keys);
@@ -55,7 +55,7 @@ void BuildChestRoom(const ScreenContext& context) {
     context.ui.pn_OpenCheft = room;
     auto& chests = room.Add<Open_Chest>();
 
-    const Node column = Column(room, 20);
+    const Node column = Column(room, 16);
     BuildBestPrize(column, chests);
     BuildChests(column, chests);
     BuildKeys(column, chests);

@@ -33,6 +33,8 @@ OfferButtonView BuildButtons(Node card, T& popup, std::string claimText) {
     const Node place = Box(card, "Offer").Size(kClaimSize.x, kClaimSize.y + 20);
     const auto claim = TicketOrAdButton(place, std::move(claimText)).Size(kClaimSize.x, kClaimSize.y).At(Bottom);
     popup.btn_x2claim = claim.Named("Claim").Bind(popup, &T::Btn_X2Claim).WithSound();
+    const Node praise = Label(place, "Well done!", type::kHeadline.Colored(color::kGood));
+    ShowWhile(praise, [&button = claim.Object()] { return !button.IsActive(); });
     popup.lives = LivesRefillTag(claim);
 
     const auto decline = DeclineButton(card);
@@ -82,10 +84,10 @@ void BuildLevelComplete(const ScreenContext& context) {
     auto& popup = card.Add<PopupComplete>();
     context.ui.pn_LevelComplete = card;
 
-    Icon(stage, Sprite("pictures/finish_flags"), 780).At({0, 0});
+    Icon(stage, Sprite("pictures/finish_flags"), 780);
     OwnBallIcon(stage, 250).At({0, -20}).Bobbing();
     Sparkles(stage, {760, 400});
-    popup.txt_objexp = Amount(stage, icon::kPass, "+1", type::kHeading).CenteredOn(BottomRight, {-50, -90});
+    popup.txt_objexp = Amount(stage, icon::kPass, "+1", type::kTitle).CenteredOn(BottomRight, {-70, 40});
 
     BuildAmount(card, popup);
     BuildGauge(card, popup);

@@ -48,10 +48,10 @@ std::vector<Ref<Image>> BuildPrize(Node bars, Node picture, PinBall::Prize& priz
 }
 
 void BuildTargetLabels(Node picture, PinBall& board) {
-    board.coinbonus = {15, 30, 60, 30, 15};
+    board.coinbonus = {80, 30, 20, 30, 80};
     for (int id = 0; id < std::ssize(board.coinbonus); ++id) {
         const Node sign = Box(picture, "Target").At(InPicture(pinball::TargetSign(id)));
-        Icon(sign, icon::kCoin, 44).At({-40, 0});
+        Icon(sign, icon::kCoin, 44).At({-36, 0});
         board.txtcoinbonus[id] = Label(sign, "", type::kLabel).At({20, 0});
     }
 }

@@ -1,0 +1,98 @@
+#include "engine/platform/preferences.h"
+#include "engine/ui/text.h"
+#include "meta/popups/popup_store.h"
+#include "meta/popups/reward_effects.h"
+#include "play/ball/ball_rolv.h"
+#include "popup_test.h"
+
+namespace orb {
+namespace {
+
+using namespace testing;
+
+class RewardsTest : public PopupTest {};
+
+TEST_F(RewardsTest, BurstsPayExactlyTheirAmountsEvenWhenTheyOverlap) {
+    LaunchToMenu();
+    DiamondEffect::Instance().Startfreecoin(347);
+    EffectTicket::Instance().Startfree(3);
+    EXPECT_EQ(PlayerData().coin, 0);
+    ASSERT_TRUE(game->WaitUntil([] { return PlayerData().coin > 0; }));
+    EXPECT_LT(PlayerData().coin, 347);
+
+    DiamondEffect::Instance().StartFlyCoin(9);
+    DiamondEffect::Instance().StartBonusMap(1);
+    DiamondEffect::Instance().StartFlyCoin(0);
+    EffectTicket::Instance().Startfree1();
+    EffectKey::Instance().Startfree(4);
+    EffectMagnet::Instance().Startfree(2);
+    game->Wait(2);
+    EXPECT_EQ(PlayerData().coin, 357);
+    EXPECT_EQ(PlayerData().ticket, 4);
+    EXPECT_EQ(PlayerData().key_cur, 4);
+    EXPECT_EQ(Ui().txt_coin->text, "357");
+    EXPECT_EQ(EffectTicket::Instance().txtTicket->text, "4");
+}
+
+TEST_F(RewardsTest, CoinsInTheAirAreSavedAndNotPaidAgain) {
+    LaunchToMenu();
+    DiamondEffect::Instance().Startfreecoin(347);
+    game->Background();
+    EXPECT_THAT(Preferences::GetString("Data_User"), HasSubstr(R"("coin":347)"));
+    Script("foreground\nwait 2");
+    EXPECT_EQ(PlayerData().coin, 347);
+}
+
+TEST_F(RewardsTest, TheStoreTakesOneTicketForADoubleTapAndItsMarksFollowTheTickets) {
+    LaunchToMenu(R"({"ticket":2})");
+    Script("tap Store\nwait 1");
+    const Vector2 offer = PlaceOf("FreeCoins");
+    const auto showsTicket = [] {
+        const auto shown = Ui().popupStore->Object().Tree();
+        return std::ranges::count(shown, "TicketMark", &SceneObject::name) > 0;
+    };
+    game->TapAt(offer);
+    game->TapAt(offer);
+    game->Back();
+    EXPECT_EQ(PlayerData().ticket, 1);
+    EXPECT_EQ(PlayerData().coin, 0);
+
+    Script("tap FreeCoins\nwait 3");
+    EXPECT_EQ(PlayerData().coin, 400);
+    EXPECT_FALSE(showsTicket());
+    WatchAdFor("FreeTicket");
+    EXPECT_EQ(PlayerData().ticket, 1);
+    EXPECT_TRUE(showsTicket());
+
+    game->Back();
+    EXPECT_TRUE(Offers("Settings"));
+}
+
+TEST_F(RewardsTest, AnAdThatIsCutShortPaysNothingAndLeavesTheOfferOpen) {
+    LaunchToMenu();
+    Script("wait 2\ntap Store\ntap FreeCoins\ntap CloseAd\nwait 3");
+    EXPECT_EQ(PlayerData().coin, 0);
+    WatchAdFor("FreeCoins");
+    game->Wait(2);
+    EXPECT_EQ(PlayerData().coin, 200);
+}
+
+TEST_F(RewardsTest, TheMagnetButtonSellsTwoAndSpendsOneAtATime) {
+    LaunchToMenu(R"({"ticket":1, "coun_magnet":0})");
+    StartPlay();
+    EXPECT_TRUE(Sees("+2"));
+    game->Tap("Magnet");
+    EXPECT_EQ(Time::Scale(), 0) << "the ball rolls on under the ticket";
+    Script("tap Magnet\ntap Magnet");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(PlayerData().ticket, 0);
+    EXPECT_EQ(PlayerData().coun_magnet, 1);
+    EXPECT_TRUE(BallRolv::Instance().check_magnet);
+
+    GameManager::Instance->mapbonus = GameManager::Instance->level_spin = true;
+    game->Wait(0.1);
+    EXPECT_FALSE(game->CanTap("Magnet"));
+}
+
+}  // namespace
+}  // namespace orb
