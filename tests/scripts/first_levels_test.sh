@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# A new player wins fifteen levels, declining every offer, and finds it all again at the next launch.
+# A new player wins fifteen levels, and finds the same level and coins at the next launch.
 source "$(dirname "$0")/common.sh"
-drive() { "$bin/orbfall-drive" --data-dir "$scratch/data" 2>"$scratch/drive.log" || fail "the drive tool failed"; }
-saved() { grep -o "\"save\":{.*" | grep -o "\"$1\":[0-9]*" | head -n 1 | cut -d: -f2; }
+drive() { "$bin/orbfall-drive" --data-dir "$scratch/data" 2>"$scratch/drive.log"; }
+progress() { sed -E 's/.*"save":\{"level":([0-9]+),[^{]*"coin":([0-9]+),.*/level \1, \2 coins/'; }
 
-# Each level must pay what its popup announces, on top of what the chests before it held.
-drive >"$scratch/states" <<<$'play 15\nwait 2\nstate'
+won=$(drive <<<$'play 15\nwait 2\nstate' | progress) || fail "play 15"
+[[ $won == "level 16, "* ]] || fail "fifteen wins led to $won"
+
+resumed=$(drive <<<$'wait 10\nstate') || fail "the relaunch"
+[ "$(progress <<<"$resumed")" = "$won" ] || fail "$won came back as $(progress <<<"$resumed")"
+[[ $resumed == *'"Level 16"'* ]] || fail "the menu does not offer level 16"
