@@ -13,7 +13,8 @@ protected:
 };
 
 TEST(NeedleBands, AnEdgeBelongsToTheBetterBand) {
-    const std::pair<float, int> cases[] = {{-40, 5}, {40, 5}, {41, 4}, {-140, 4}, {141, 3}, {260, 3}, {-261, 2}, {400, 2}};
+    const std::pair<float, int> cases[] = {{-40, 5}, {40, 5},  {41, 4},   {-140, 4},
+                                           {141, 3}, {260, 3}, {-261, 2}, {400, 2}};
     for (const auto& [x, multiplier] : cases) EXPECT_EQ(PopupComplete::MultiplierAt(x), multiplier) << x;
 }
 

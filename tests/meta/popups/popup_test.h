@@ -21,7 +21,9 @@ protected:
         Ui().FinishUI();
         game->Wait(0.4);
     }
-    void WatchAdFor(const std::string& control) { Script("wait 1.5\ntap " + control + "\ntap CollectReward\nwait 0.4"); }
+    void WatchAdFor(const std::string& control) {
+        Script("wait 1.5\ntap " + control + "\ntap CollectReward\nwait 0.4");
+    }
     [[nodiscard]] bool Offers(const std::string& control) {
         return game->WaitUntil([&] { return game->CanTap(control); });
     }

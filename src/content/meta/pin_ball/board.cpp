@@ -80,7 +80,8 @@ MeshPtr BackMesh() {
     constexpr float kRingSpacing = 0.85f;
     back.Colored(Lerp(tone::kNight.ink, tone::kPurple.light, 0.55f));
     for (int ring = 2; ring <= 3; ++ring) {
-        back.At(Vector3(kBumpers[2], kBackDepth), kFacingCamera, {1, 0.1f, 1}).AddTorus(ring * kRingSpacing, 0.03f, 48, 4);
+        back.At(Vector3(kBumpers[2], kBackDepth), kFacingCamera, {1, 0.1f, 1})
+            .AddTorus(ring * kRingSpacing, 0.03f, 48, 4);
     }
 
     constexpr Tone kPockets[] = {tone::kPink, tone::kTeal, tone::kBlue, tone::kTeal, tone::kPink};
@@ -153,7 +154,8 @@ Animator& BuildPaddle(SceneObject& root, float side, std::string_view tag, const
     paddle.SetLocalRotation(Euler(0, 0, side * kPaddleSlope)).tag = tag;
     paddle.Add<CapsuleCollider>(kRadius, kPaddleLength, CapsuleCollider::Axis::X).material = Bouncy(0.7f);
 
-    const MeshPtr rod = Toy(MeshBuilder().At({}, Euler(0, 0, 90)).AddCapsule(kRadius, kPaddleLength - 0.3f, 16).Build());
+    const MeshPtr rod =
+        Toy(MeshBuilder().At({}, Euler(0, 0, 90)).AddCapsule(kRadius, kPaddleLength - 0.3f, 16).Build());
     SceneObject& look = AddShape(paddle, "Rod", {-side * 0.15f, 0, 0}, rod, Lacquer(tone.base));
     auto& hit = look.Add<Animator>();
     hit.playOnEnable = false;
@@ -180,7 +182,8 @@ void BuildTargets(SceneObject& root) {
 }
 
 PinBall& BuildBall(SceneObject& root) {
-    SceneObject& object = AddShape(root, "Ball", poscur, Toy(MeshBuilder().AddSphere(kBallRadius).Build()), Lacquer(kWhite));
+    SceneObject& object =
+        AddShape(root, "Ball", poscur, Toy(MeshBuilder().AddSphere(kBallRadius).Build()), Lacquer(kWhite));
     auto& ball = object.Add<PinBall>();
     ball.mesh = object.Require<MeshRenderer>();
     ball.collider = object.Add<SphereCollider>(kBallRadius);

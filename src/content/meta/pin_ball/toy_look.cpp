@@ -31,7 +31,8 @@ MeshPtr Toy(const MeshPtr& shape, float outline) {
 }
 
 MaterialPtr Lacquer(const Color& color) {
-    return MakeMaterial({.color = color, .tint = {kBrightening, kBrightening, kBrightening, 1}, .gloss = 0.25f, .hazy = false});
+    return MakeMaterial(
+        {.color = color, .tint = {kBrightening, kBrightening, kBrightening, 1}, .gloss = 0.25f, .hazy = false});
 }
 
 SceneObject& AddShape(SceneObject& parent, std::string name, const Vector3& place, MeshPtr mesh, MaterialPtr material) {

@@ -16,8 +16,9 @@ constexpr Vector2 kClaimSize{700, 170};
 std::pair<PopupView, Node> Celebration(Node layer, std::string name, std::string title, const PopupStyle& style) {
     const auto card = Popup(layer, std::move(name), std::move(title), style);
     MakeScreen(card);
+    card.card.At({0, -70});  // Clear of the counters.
     Confetti(card);
-    const Node stage = Box(card, "Picture").Size(800, 440);
+    const Node stage = Box(card, "Picture").Size(800, 410);
     Sunburst(stage, 800);
     return {card, stage};
 }
@@ -61,7 +62,7 @@ void BuildBands(Node gauge) {
 }
 
 void BuildGauge(Node card, PopupComplete& popup) {
-    const Node gauge = Box(Box(card, "GaugePlace").Size(840, 230), "Gauge").At({0, -40});
+    const Node gauge = Box(Box(card, "GaugePlace").Size(840, 200), "Gauge").At({0, -36});
     SpringIn(gauge);
     BuildBands(gauge);
     const Node needle = Box(gauge, "Needle").At({0, kNeedleHeight});

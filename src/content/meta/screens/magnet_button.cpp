@@ -7,7 +7,7 @@ using namespace kit;
 
 void BuildMagnetButton(const ScreenContext& context) {
     auto& controller = context.hud.Add<GamePlayScreenController>();
-    const auto button = MenuButton(context.hud, "Magnet", icon::kMagnet).At(BottomLeft, {34, 190});
+    const auto button = MenuButton(context.hud, "Magnet", icon::kMagnet).At(BottomLeft, {34, 70});
     button.Bind(controller, &GamePlayScreenController::BTN_Nitro).WithSound();
     button.icon.Size(112).CenteredOn(Center, {0, 22});
     SetType(*button.label, type::kLabel);

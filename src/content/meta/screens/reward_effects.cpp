@@ -32,7 +32,7 @@ void BuildRewardEffects(const ScreenContext& context) {
     const FlyingResource ticket{"FlyingTickets", Balance<&Data_User::ticket>, icon::kTicket, 170, "ticket_land"};
 
     const Node layer = context.effects;
-    BuildEffect<EffectMagnet>(layer, magnet, Box(layer, "MagnetCorner").CenteredOn(BottomLeft, {130, 300}));
+    BuildEffect<EffectMagnet>(layer, magnet, Box(layer, "MagnetCorner").CenteredOn(BottomLeft, {130, 170}));
     for (const auto& fly : {BuildEffect<DiamondEffect>(layer, coin, context.coins.icon).fly,
                             BuildEffect<EffectKey>(layer, key, context.keys).fly}) {
         fly->onLanding.Subscribe(&context.ui, &GameUI::LoadCoin_Key);
