@@ -9,7 +9,7 @@
 namespace orb {
 
 /// Each particle draws its own value from between the two.
-struct FloatRange {
+struct ParticleRange {
     float min = 0;
     float max = min;
 };
@@ -23,22 +23,22 @@ struct ParticleSettings {
     float rate = 0;  ///< Particles a second.
     int maxParticles = 300;
 
-    Vector3 area;             ///< The size of the box in which they start.
-    float radius = 0;         ///< How far along their direction they start.
-    Vector3 direction = kUp;  ///< In the emitter's space.
-    float spread = 180;       ///< Degrees by which they may stray from it; 180 is every way.
-    bool planar = false;      ///< Keeps them in the emitter's xy plane, as on a screen.
-    FloatRange lifetime{1};   ///< Seconds.
-    FloatRange speed{1};
+    Vector3 area;               ///< The size of the box in which they start.
+    float radius = 0;           ///< How far along their direction they start.
+    Vector3 direction = kUp;    ///< In the emitter's space.
+    float spread = 180;         ///< Degrees by which they may stray from it; 180 is every way.
+    bool planar = false;        ///< Keeps them in the emitter's xy plane, as on a screen.
+    ParticleRange lifetime{1};  ///< Seconds.
+    ParticleRange speed{1};
     Vector3 gravity;
     float drag = 0;  ///< How fast they lose speed, per second.
 
-    FloatRange size{0.2f};
-    float aspect = 1;     ///< Height over width.
-    float stretch = 0;    ///< Above 0, they lie along their motion and grow by the way they go in this many seconds.
-    FloatRange rotation;  ///< Degrees.
-    FloatRange spin;      ///< Degrees a second.
-    FloatRange flutter;   ///< Flips a second, as of falling paper.
+    ParticleRange size{0.2f};
+    float aspect = 1;        ///< Height over width.
+    float stretch = 0;       ///< Above 0, they lie along their motion and grow by the way they go in this many seconds.
+    ParticleRange rotation;  ///< Degrees.
+    ParticleRange spin;      ///< Degrees a second.
+    ParticleRange flutter;   ///< Flips a second, as of falling paper.
     std::vector<Color> colors;  ///< Each takes one of these; none is white.
     Curve sizeOverLife;         ///< A factor over 0 to 1; empty is 1.
     Curve alphaOverLife = Curve::Linear({{0, 1}, {0.6f, 1}, {1, 0}});
@@ -92,7 +92,7 @@ private:
         float flutter;
     };
 
-    float Draw(const FloatRange& range) { return random_.Range(range.min, range.max); }
+    float Draw(const ParticleRange& range) { return random_.Range(range.min, range.max); }
     Vector3 DrawDirection();
     Vector3 PositionAt(const Particle& particle, float age) const;
     /// From the middle of its quad to the middle of the right and of the top edge.

@@ -61,7 +61,7 @@ void ControllerGeneric::CopyFromRemoteControl(RemoteControl& rc) {
 void ControllerGeneric::CopyParentingFromRemoteControl(const RemoteControl& rc) {
     RemoteControl& handle = SetupRemoteControl();
     handle.SetPlacementParent(rc.PlacementParent());
-    static_cast<Alignment&>(handle) = rc;
+    static_cast<Placement&>(handle) = rc;
 }
 
 void ControllerGeneric::SetStatic(bool newStaticState) {

@@ -8,7 +8,7 @@
 namespace orb {
 namespace {
 
-std::array<AlignmentRule, 3> RulesOf(const Alignment& alignment) {
+std::array<AlignmentRule, 3> RulesOf(const Placement& alignment) {
     return {{{0, alignment.alignX}, {1, alignment.alignY}, {2, alignment.alignZ}}};
 }
 
@@ -24,7 +24,7 @@ void DrawFatWireCube(std::vector<RemoteControl::WireBox>& outline, const Bounds&
 
 }  // namespace
 
-void Alignment::RotateAlignment(const Vector3& toRotate) {
+void Placement::RotateAlignment(const Vector3& toRotate) {
     if (toRotate.y == 90) {
         *this = {alignZ, alignY, Mirrored(alignX), alignZOffset, alignYOffset, -alignXOffset};
     } else if (toRotate.y == -90) {
@@ -75,9 +75,9 @@ void RemoteControl::SetPlacementParent(RemoteControl* par) {
     CalculateDisplacement();
 }
 
-void RemoteControl::PlaceAgainst(RemoteControl& par, const Alignment& alignment) {
+void RemoteControl::PlaceAgainst(RemoteControl& par, const Placement& alignment) {
     SetPlacementParent(&par);
-    Alignment::operator=(alignment);
+    Placement::operator=(alignment);
     EnforceAlignment(true);
 }
 

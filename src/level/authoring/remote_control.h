@@ -7,7 +7,7 @@
 namespace orb {
 
 /// How a handle snaps to its placement parent: a rule for each of the world's axes, and an offset added after it.
-struct Alignment {
+struct Placement {
     BoxAlignment alignX = BoxAlignment::None;
     BoxAlignment alignY = BoxAlignment::None;
     BoxAlignment alignZ = BoxAlignment::None;
@@ -22,7 +22,7 @@ struct Alignment {
     /// Rewrites the rules for a turn about y of exactly 90 or -90 degrees. Any other turn leaves them alone.
     void RotateAlignment(const Vector3& toRotate);
 
-    bool operator==(const Alignment&) const = default;
+    bool operator==(const Placement&) const = default;
 
 private:
     static void Toggle(BoxAlignment& rule, BoxAlignment chosen) { rule = rule == chosen ? BoxAlignment::None : chosen; }
@@ -30,7 +30,7 @@ private:
 
 /// A placement handle: the unseen box that is moved, turned and scaled to shape a level piece. It follows the handle
 /// that it is placed against, and exists only in an edit scene.
-class RemoteControl final : public Component, public Alignment {
+class RemoteControl final : public Component, public Placement {
 public:
     struct WireBox {
         Bounds box;
@@ -69,7 +69,7 @@ public:
     /// Null also turns the three rules off.
     void SetPlacementParent(RemoteControl* par);
     /// Attaches it to `par` by these rules, and moves it there.
-    void PlaceAgainst(RemoteControl& par, const Alignment& alignment);
+    void PlaceAgainst(RemoteControl& par, const Placement& alignment);
     bool ContainsPlacementChild(const RemoteControl& child) const { return child.PlacementParent() == this; }
     /// True for this handle too.
     bool ContainsPlacementChildInSubtree(const RemoteControl& search) const;
@@ -118,7 +118,7 @@ private:
     std::vector<Ref<RemoteControl>> placementChildren;
     Bounds oldPlacementBounds;
     Bounds oldPlacementParentBounds;
-    Alignment oldAlignment;
+    Placement oldAlignment;
 };
 
 /// Marks a part whose selection selects its piece's handle. It does not last into play.

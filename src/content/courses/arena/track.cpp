@@ -43,7 +43,7 @@ void Track::Lay(RemoteControl& handle, const Vector3& size, const Fit& fit) {
     handle.Object().SetLocalScale(size).SetRotation(Euler(0, 90.0f * heading_ + fit.yaw, 0));
     if (last_) {
         using enum BoxAlignment;
-        Alignment onward{Center, RightIn, RightOut, pending_.x, pending_.y + fit.entryDepth, pending_.z};
+        Placement onward{Center, RightIn, RightOut, pending_.x, pending_.y + fit.entryDepth, pending_.z};
         for (int turn = 0; turn < heading_; ++turn) onward.RotateAlignment({0, 90, 0});
         handle.PlaceAgainst(*last_, onward);
     } else {

@@ -21,7 +21,7 @@ void ControllerCheckPoint::CopyFromRemoteControl(RemoteControl& rc) {
     StretchedController::CopyFromRemoteControl(rc);
     const SceneObject& original = *rc.controller->Require<ControllerCheckPoint>().spawnPoint;
     RemoteControl& marker = spawnPoint->Require<ControllerGeneric>().SetupRemoteControl();
-    static_cast<Alignment&>(marker) = {};
+    static_cast<Placement&>(marker) = {};
     marker.Object().SetRotation(original.Rotation());
     marker.SetPosition(original.Position());
 }

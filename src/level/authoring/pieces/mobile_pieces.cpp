@@ -16,7 +16,7 @@ void MobilePath::LayOutPath(RemoteControl& handle) {
     FinishHandle().Object().SetLocalScale(size);
     StartHandle().SetPosition(handle.Object().Position() - kForward * size.z);
 
-    Alignment ahead{BoxAlignment::Center, BoxAlignment::RightIn, BoxAlignment::RightOut};
+    Placement ahead{BoxAlignment::Center, BoxAlignment::RightIn, BoxAlignment::RightOut};
     handle.PlaceAgainst(StartHandle(), ahead);
     ahead.alignZOffset = size.z;
     FinishHandle().PlaceAgainst(StartHandle(), ahead);
@@ -30,7 +30,7 @@ void MobilePath::CopyPath(RemoteControl& handle, const RemoteControl& source) {
     for (const auto& [copy, original] : twins) {
         RemoteControl* parent = original->PlacementParent();
         copy->SetPlacementParent(parent == &path.StartHandle() ? &StartHandle() : parent);
-        static_cast<Alignment&>(*copy) = *original;
+        static_cast<Placement&>(*copy) = *original;
     }
 }
 
