@@ -1,5 +1,7 @@
 #include "level/platforms/platform_balance.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "foundation/events/event_manager.h"
@@ -38,12 +40,14 @@ void PlatformBalance::Restore() {
     if (hingeJoint) hingeJoint->DestroyNow();
     Object().SetRotation(inititalRotation);
     rocking = {};
-    contacts = wait = 0;
+    contacts.clear();
+    wait = 0;
 }
 
 void PlatformBalance::Advance(float step) {
     if (autoMovement) return Rock(step);
-    wait = contacts > 0 ? 0 : std::min(wait + 1, kStepsBeforeRighting);
+    std::erase_if(contacts, [](const auto& contact) { return !contact; });
+    wait = contacts.empty() ? std::min(wait + 1, kStepsBeforeRighting) : 0;
     if (wait == kStepsBeforeRighting) RightItself();
 }
 
@@ -61,11 +65,16 @@ void PlatformBalance::RightItself() {
         hingeJoint->useMotor ? JointMotor{-angle * tilt, std::min(kForcePerDegree * tilt, kMostForce)} : JointMotor{};
 }
 
-void PlatformBalance::OnContactBegin(const Collision&) {
+void PlatformBalance::OnContactBegin(const Collision& collision) {
     if (!hingeJoint) return;
     hingeJoint->useMotor = false;
-    ++contacts;
+    contacts.emplace_back(collision.collider);
     wait = 0;
+}
+
+void PlatformBalance::OnContactEnd(const Collision& collision) {
+    const auto ended = std::ranges::find(contacts, &collision.collider, &Ref<Collider>::Get);
+    if (ended != contacts.end()) contacts.erase(ended);
 }
 
 // Without its joint a dynamic seesaw would drop.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "level/elements/level_element.h"
 #include "level/elements/sweep.h"
 
@@ -21,8 +23,8 @@ public:
     void OnGameUnfreeze();
 
     void OnCreate() override;
-    void OnContactBegin(const Collision&) override;
-    void OnContactEnd(const Collision&) override { contacts = std::max(contacts - 1, 0); }
+    void OnContactBegin(const Collision& collision) override;
+    void OnContactEnd(const Collision& collision) override;
 
 private:
     static constexpr int kStepsBeforeRighting = 10;
@@ -39,7 +41,8 @@ private:
     Quaternion inititalRotation;
     Vector3 rotateDirection;
     Sweep rocking;
-    int contacts = 0;
+    /// Not a count, since a collider that is destroyed on the seesaw never reports the end of its contact.
+    std::vector<Ref<Collider>> contacts;
     int wait = kStepsBeforeRighting;  ///< Steps since it was last touched.
 };
 

@@ -14,6 +14,9 @@ void PlatformMobile::TakeStart() {
 void PlatformMobile::Restore() {
     Object().SetPosition(initialPosition);
     currentPosition = initialPosition;
+    for (size_t i = 0; i < dependencies.size(); ++i) {
+        if (dependencies[i]) dependencies[i]->Object().SetPosition(initialPosition + dependenciesOffsets.at(i));
+    }
     actionCurrent = ActionType::none;
 }
 
