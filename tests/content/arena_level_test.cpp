@@ -30,16 +30,27 @@ protected:
 };
 
 TEST_F(ArenaLevelTest, RefusesAWrongFileByItsPlace) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::string start = R"({"kind": "start"}, )";
+    const std::pair<std::string, std::string> cases[] = {
+        {start + R"({"kind": "floor", "length": 5 "ice": true})", R"(segment 2: field "length": parse error)"},
+        {start + R"({"kind": "floor", "length": NaN})", R"(segment 2: field "length": parse error)"},
+        {start + R"({"kind": "floor", "length": 1e999})", R"(segment 2: field "length": number overflow)"},
+        {start + R"({"kind": "floor", "length": 1e300})", R"(segment 2 (floor): field "length": must be from)"},
+        {start + R"({"kind": "floor", "length": 50000})", R"(segment 2 (floor): field "length": must be from)"},
+        {start + R"({"kind": "floor", "length": -5})", R"(segment 2 (floor): field "length": must be from)"},
+        {start + R"({"kind": "floor", "length": "5"})", R"(segment 2 (floor): field "length": must be a number)"},
+        {start + R"({"kind": "floor"})", R"(segment 2 (floor): field "length": is missing)"},
+        {start + R"({"kind": "lava"})", R"(segment 2 (lava): field "kind": must be one of)"},
+        {start + R"({"kind": "left", "colour": 1})", R"(segment 2 (left): field "colour": is unknown)"},
+        {start + R"({"kind": "left", "on": [{"kind": "block", "size": [1, -1, 1]}]})",
+         R"(segment 2 (left): prop 1 (block): field "size": must be from)"},
+        {start + R"({"kind": "gap", "gap": 30})", R"(segment 2 (gap): field "gap")"},
         {R"({"kind": "floor", "length": 5})", R"(segment 1 (floor): field "kind")"},
-        {R"({"kind": "start"}, {"kind": "floor", "length": -5})", R"(segment 2 (floor): field "length")"},
-        {R"({"kind": "start"}, {"kind": "left", "colour": 1})", R"(segment 2 (left): field "colour")"},
-        {R"({"kind": "start"}, {"kind": "gap", "gap": 30})", R"(segment 2 (gap): field "gap")"},
         {R"({"kind": "start"})", R"(field "segments")"},
     };
     for (const auto& [segments, place] : cases) {
         const auto build = [this, text = segments] { Build(text); };
-        EXPECT_THAT(build, testing::ThrowsMessage<CourseError>(testing::HasSubstr(place)));
+        EXPECT_THAT(build, testing::ThrowsMessage<CourseError>(testing::HasSubstr("/arena.json: " + place)));
         EXPECT_THAT(Scene::Roots(), testing::IsEmpty());
     }
 }
@@ -53,15 +64,25 @@ TEST_F(ArenaLevelTest, LevelsAreFoundWhereTheGameLooksForThem) {
 
 /// Each bend is upward, or gentle enough for the ball's weight to follow; so any air under it comes from a joint.
 TEST_F(ArenaLevelTest, BallCrossesJointsAtFullSpeedWithoutAHop) {
-    const char* roads[] = {
-        R"({"kind": "floor", "length": 3}, {"kind": "floor", "length": 2, "ice": true}, {"kind": "floor", "length": 3})",
-        R"({"kind": "slope", "length": 16, "rise": 0.5}, {"kind": "floor", "length": 8},
-           {"kind": "slope", "length": 16, "rise": -0.5})",
-        R"({"kind": "rails", "length": 10}, {"kind": "rails", "length": 4}, {"kind": "rails", "length": 16, "rise": 0.5},
-           {"kind": "rails", "length": 8})",
+    struct Road {
+        std::string segments;
+        /// The x of a step down that is meant: into the rails' groove, or off the end of a fat pipe.
+        std::optional<float> stepDown;
+    };
+    constexpr float kSettlingLength = 3.5f;
+    const Road roads[] = {
+        {R"({"kind": "floor", "length": 3}, {"kind": "floor", "length": 2, "ice": true},
+            {"kind": "floor", "length": 3})"},
+        {R"({"kind": "slope", "length": 16, "rise": 0.5}, {"kind": "floor", "length": 8},
+            {"kind": "slope", "length": 16, "rise": -0.5})"},
+        {R"({"kind": "rails", "length": 10}, {"kind": "rails", "length": 4},
+            {"kind": "rails", "length": 16, "rise": 0.5}, {"kind": "rails", "length": 8})",
+         8},
+        {R"({"kind": "pipe", "length": 10})", 18},
     };
     for (const bool isMerged : {false, true}) {
-        for (const std::string road : roads) {
+        for (const Road& each : roads) {
+            const std::string& road = each.segments;
             SceneObject& level = Build(R"({"kind": "start"}, {"kind": "right"}, {"kind": "floor", "length": 6}, )" +
                                        road + R"(, {"kind": "floor", "length": 6}, {"kind": "finish"})");
             if (isMerged) level.Require<LevelController>().StartLevel();
@@ -75,8 +96,8 @@ TEST_F(ArenaLevelTest, BallCrossesJointsAtFullSpeedWithoutAHop) {
             int framesInAir = 0;
             ASSERT_TRUE(test.RunUntil([&] {
                 body.SetVelocity({RacingLine::kCruise, body.Velocity().y, body.Velocity().z});
-                // The rails' groove is a step down, which the ball takes in the first three units.
-                const bool isSettling = road.find("rails") != road.npos && body.Position().x < 11.5f;
+                const float pastStep = each.stepDown ? body.Position().x - *each.stepDown : -1;
+                const bool isSettling = pastStep >= 0 && pastStep < kSettlingLength;
                 framesInAir += !isSettling && !Physics::OverlapsSphere(body.Position(), 0.525f, layer::kGround);
                 return body.Position().x > end;
             }));

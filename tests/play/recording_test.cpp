@@ -1,11 +1,15 @@
+#include <filesystem>
+
 #include "content/courses/practice_course.h"
 #include "engine/platform/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game_support/meta_test.h"
 #include "play/recording/game_recorder.h"
 #include "play/recording/game_recorder_player.h"
 #include "play/recording/tutorial_interface.h"
 #include "play/recording/tutorial_record_control.h"
+#include "play/run/run_shell.h"
 #include "play_test.h"
 
 namespace orb {
@@ -32,6 +36,8 @@ struct RunRecording : PlayTest {
         return player;
     }
 };
+
+using RecordingOnAMap = MetaTest;
 
 TEST(RecordedRun, HasExactlyItsStatedFormAndReadsEitherSeparator) {
     RecordedRun run{.steps = {{{0.5f, -2, 0}, {}, {0, 0, 12.34567f}, {-0.0025f, 0, 0}}}};
@@ -79,15 +85,25 @@ TEST_F(RunRecording, AReplayRetracesTheRunStepForStep) {
     EXPECT_GT(RecordedRun::FromXml(*ReadFile(player.filePath)).drags.size(), 1u);
 }
 
-TEST_F(RunRecording, AFailedSaveIsReported) {
-    PlayOnFloor();
+TEST_F(RecordingOnAMap, AFailedSaveIsReportedAndNotCounted) {
+    LaunchToMenu();
+    const int& count = RunShell::Current()->Record().count_race;
     auto& recorder = Scene::Create("Recorder").Add<GameRecorder>();
     ASSERT_TRUE(WriteFileAtomically(dataFolder.PathOf("recordings"), "a file in the folder's way"));
-    recorder.BTN(2);
-    recorder.StartRecording();
-    game->Wait(0.1);
-    EXPECT_FALSE(recorder.StopRecording());
+    const auto recordTo = [&](int folder) {
+        recorder.BTN(folder);
+        recorder.StartRecording();
+        game->Wait(0.1);
+        return recorder.StopRecording();
+    };
+    EXPECT_FALSE(recordTo(2));
     EXPECT_EQ(log.Take("recordings/2/RecorMap1_0.xml"), 1);
+    EXPECT_EQ(count, 0);
+
+    std::filesystem::remove(dataFolder.PathOf("recordings"));
+    EXPECT_TRUE(recordTo(3));
+    EXPECT_TRUE(ReadFile(dataFolder.PathOf("recordings/3/RecorMap1_0.xml")));
+    EXPECT_EQ(count, 1);
 }
 
 TEST_F(RunRecording, AMissingEmptyOrMalformedRunIsLoggedAndDoesNotPlay) {
