@@ -90,6 +90,7 @@ TEST_F(Platforms, AMobileOfSpeedZeroStandsStill) {
     for (const auto& [mobile, place] : {std::pair{&atItsStart, kZero}, {&elsewhere, kUp}, {&goingNowhere, kDown}}) {
         EXPECT_EQ(mobile->Object().Position(), place);
         EXPECT_EQ(mobile->PositionIn(5), place);
+        EXPECT_TRUE(std::isfinite(mobile->TimeLeft()));
     }
 }
 
