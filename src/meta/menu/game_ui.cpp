@@ -12,6 +12,7 @@
 #include "foundation/sound/audio.h"
 #include "meta/game_manager.h"
 #include "meta/game_play.h"
+#include "meta/popups/prizes/popup_gift_box.h"
 #include "meta/menu/menu_screen.h"
 #include "meta/service_calls.h"
 #include "meta/splash/spl_control.h"
@@ -202,7 +203,12 @@ void GameUI::RemoveListener() {
 }
 
 void GameUI::OnNotify(EventList::EventName eventName, const EventArguments& /*args*/) {
+    if (eventName == EventList::OpenGiftBox) OnOpenGiftBox();
     if (eventName == EventList::BackToMenu) BackToMenu();
+}
+
+void GameUI::OnOpenGiftBox() const {
+    popupGiftBox->Show();
 }
 
 }  // namespace orb

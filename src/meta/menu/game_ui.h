@@ -52,6 +52,9 @@ public:
     void LoadUI_menu();
     /// The same with a fresh map.
     void BackToMenu();
+    /// Forgets what the last run collected and set.
+    void ResetRun();
+    void OnOpenGiftBox() const;
     void Taptostart();
     void HideLoading() const;
     void Level_Bonus();
@@ -144,7 +147,6 @@ public:
 
 private:
     void ShowMenuPanels();
-    void ResetRun();
     void LoadBarUI();
     void LoadLevelStrip();
     /// Something that is not the menu's own, such as an ad, lies over the menu or its topmost screen.

@@ -24,7 +24,8 @@ std::string FinishPlacement(const GameManager& map, const std::string& last) {
 }
 
 bool IsEventLevel(const GameManager& map) {
-    return map.mapbonus && !map.level_spin;
+    // The bonus level, which the wheel or a card gives, has those first two flags as well.
+    return map.mapbonus && !map.level_spin && !map.finish_spin && !map.Cardlevel;
 }
 
 Ref<SceneObject> RewardPanel(const PanelSet& panels, const GameManager& map) {

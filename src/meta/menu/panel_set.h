@@ -30,6 +30,7 @@ struct PanelSet {
     Ref<SceneObject> pn_Spin;
     Ref<SceneObject> pn_Card;
     Ref<SceneObject> pn_Slotmachine;
+    Ref<SceneObject> pn_Gift;
     Ref<SceneObject> pn_GiftOpen;
     Ref<PopupGiftBox> popupGiftBox;
 

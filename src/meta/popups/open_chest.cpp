@@ -29,6 +29,7 @@ void Open_Chest::OnEnable() {
     ui.barUI->SetActive(true);
     for (const auto& hidden : {ui.objbarlevel, ui.key_bar, ui.pn_GamePlay, btn_get3ky}) hidden->SetActive(false);
 
+    btn_collection->SetActive(true);
     tap = true;
     count_chest = kChestCount;
     count_best = Random::Shared().Range(0, kChestCount);
@@ -84,6 +85,7 @@ void Open_Chest::Tap_chest(int id) {
 }
 
 void Open_Chest::Tap(int id) {
+    btn_collection->SetActive(false);
     tap = false;
     --count_chest;
     itemchest[id]->Open();
@@ -112,6 +114,11 @@ void Open_Chest::Complete() {
     btn_nothank->Hide();
     btn_get3ky->SetActive(false);
     Load_IMGkey();
+}
+
+void Open_Chest::GoToCollection() {
+    Object().SetActive(false);
+    collectionRoom->SetActive(true);
 }
 
 void Open_Chest::NextPopup() {

@@ -26,10 +26,11 @@ public:
     LivesRefill lives;
     Ref<SceneObject> btn_get3ky;
     Ref<DelayedButton> btn_nothank;
+    Ref<SceneObject> btn_collection;  ///< Offered until the first chest is opened.
+    Ref<SceneObject> collectionRoom;
 
-    /// No chest has been opened in this visit.
-    bool IsUntouched() const { return count_chest == kChestCount; }
-
+    /// Takes the keys to the collection room instead.
+    void GoToCollection();
     void Tap_chest(int id);
     void Wath_3keyads();
     void Nothank() { NextPopup(); }

@@ -1,8 +1,10 @@
 #include "meta/popups/popup_complete.h"
 
 #include "engine/ui/text.h"
+#include "foundation/events/event_controller.h"
 #include "meta/game_manager.h"
 #include "meta/menu/game_ui.h"
+#include "meta/popups/prizes/popup_gift_box.h"
 #include "meta/popups/ticket_use.h"
 #include "services/analytics/app_tracking_event.h"
 
@@ -96,6 +98,11 @@ void PopupComplete::Next() {
 void PopupComplete::PinBall() {
     Hide();
     GameUI::Instance().pnPinBall->SetActive(true);
+}
+
+void PopupComplete::GiftBox() {
+    const bool hasBall = PopupGiftBox::GetGiftBoxBallId() >= 0;
+    EventController::Instance().Notify(hasBall ? EventList::OpenGiftBox : EventList::BackToMenu);
 }
 
 void PopupComplete::BackToMenu() {

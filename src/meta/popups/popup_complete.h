@@ -23,6 +23,9 @@ public:
 
     static int MultiplierAt(float needleX);
 
+    /// Opens the gift box if a ball is left for it, and else the menu.
+    static void GiftBox();
+
     void Btn_X2Claim();
     void btn_Nothank();
 

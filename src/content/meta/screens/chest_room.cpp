@@ -35,12 +35,13 @@ void BuildKeys(Node room, Open_Chest& chests) {
 }
 
 void BuildOffers(Node room, Open_Chest& chests) {
-    // Empty until the keys are spent.
     const Node offers = Box(room, "Offers").Size(640, 196);
     const auto keys = OfferButton(offers, "Get 3 keys").Size(640, 160).At(Bottom);
     chests.btn_get3ky = keys.Bind(chests, &Open_Chest::Wath_3keyads).WithSound();
     chests.lives = LivesRefillTag(keys);
     SpringIn(keys);
+    const auto other = SecondaryButton(offers, "Collection room").WithIcon(icon::kChest).Size(640, 140);
+    chests.btn_collection = other.Bind(chests, &Open_Chest::GoToCollection).WithSound();
 
     const auto decline = DeclineButton(room);
     decline.button.Bind(chests, &Open_Chest::Nothank).WithSound();

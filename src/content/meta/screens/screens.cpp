@@ -24,6 +24,13 @@ void BuildScreens(const ScreenContext& context) {
     BUILD(BuildPinBall);
 
     // Prizes and races
+    BUILD(BuildCollectionRoom);
+    BUILD(BuildGiftMeter);
+    BUILD(BuildGiftOpening);
+    BUILD(BuildGiftBox);
+    BUILD(BuildCardChoice);
+    BUILD(BuildPrizeWheel);
+    BUILD(BuildSlotMachine);
     BUILD(BuildRace);
 
     // Bonuses

@@ -9,6 +9,7 @@
 #include "meta/menu/game_ui.h"
 #include "meta/popups/pin_ball/break_pig.h"
 #include "meta/popups/pin_ball/pin_ball.h"
+#include "meta/popups/popup_complete.h"
 #include "meta/popups/reward_effects.h"
 #include "meta/service_calls.h"
 #include "meta/widgets/screen_helpers.h"
@@ -139,7 +140,12 @@ void PopupPinBall::BackMenu() {
     Object().SetActive(false);
     // A full piggy bank ends its cycle, whether it was claimed or left behind.
     if (PlayerData().pinBall.process >= 1) ResetPinBall();
-    GameUI::Instance().BackToMenu();
+    constexpr int kLevelsPerGift = 5;
+    switch (PlayerData().level % kLevelsPerGift) {
+        case 0: GameUI::Instance().pn_Gift->SetActive(true); break;
+        case 3: PopupComplete::GiftBox(); break;
+        default: GameUI::Instance().BackToMenu();
+    }
 }
 
 }  // namespace orb

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/ui/sprite.h"
+#include "meta/popups/prizes/slotmachine.h"
+
+namespace orb {
+
+class Image;
+class Text;
+
+/// Shows the slot machine for one pull, and pays what its reels stop on.
+class PopupSlotMachine final : public Component {
+public:
+    Ref<Slotmachine> slotmachine;
+    Ref<Image> previewImage;
+    Ref<SceneObject> objrw;  ///< The row of prizes.
+    std::array<Ref<Image>, Slotmachine::kReelCount> rw;
+    std::array<Ref<Text>, Slotmachine::kReelCount> txt;  ///< Each is a child of its icon.
+    Sprite spCoin, spTicket, spMagnet;
+    Ref<SceneObject> btn_Play, Btn_Claim;
+
+    void Play();
+    void LoadRW(const Slotmachine::Prizes& stoppedOn);
+    void Claim();
+
+    void OnEnable() override;
+
+private:
+    Slotmachine::Prizes prizes;
+};
+
+}  // namespace orb
