@@ -17,6 +17,7 @@ namespace {
 using namespace kit;
 using pinball::AddShape;
 using pinball::Lacquer;
+using pinball::Toy;
 
 constexpr Vector3 kWorldPlace{0, 0, -1400};
 constexpr int kLayer = 21;
@@ -30,7 +31,6 @@ constexpr Vector2 kWindow{2.34f, 1.42f};  ///< Half its size.
 constexpr float kSide = 3;
 
 const Quaternion kAlongX = Euler(0, 0, 90);
-const Quaternion kAlongZ = Euler(-90, 0, 0);
 
 /// Four rods round a rect that faces the camera.
 void AddFrame(MeshBuilder& mesh, const Vector3& centre, Vector2 half, float radius) {
@@ -65,8 +65,9 @@ MeshPtr TrimMesh() {
     AddSlab(mesh, {0, -3.6f, kFront - 0.45f}, {kSide + 0.25f, 0.32f}, 0.3f);
     mesh.At({kSide + 0.25f, -0.5f, 0}, kAlongX).AddCylinder(0.45f, 0.7f);
     for (const float side : {-1.0f, 1.0f}) {
-        mesh.At({side * (kWindow.x + 0.05f), 0, -kReelRadius}, Euler(0, 0, side * 90), {1, 1, 0.5f}).AddCone(0.26f, 0.45f);
-        mesh.At({side * 2.2f, -2.55f, kFront}, kAlongZ).AddTorus(0.3f, 0.08f);
+        mesh.At({side * (kWindow.x + 0.05f), 0, -kReelRadius}, Euler(0, 0, side * 90), {1, 1, 0.5f})
+            .AddCone(0.26f, 0.45f);
+        mesh.At({side * 2.2f, -2.55f, kFront}, pinball::kFacingCamera).AddTorus(0.3f, 0.08f);
     }
     return mesh.Build();
 }
@@ -84,7 +85,8 @@ MeshPtr InlayMesh() {
 
 void AddSign(SceneObject& parent, Art art, const Vector3& place, float size, const Quaternion& turn = {}) {
     constexpr int kPixels = 256;
-    const auto texture = Texture::FromSvgAsset(std::string("art/") + art.name + ".svg", kPixels, kPixels, kSpriteTexture);
+    const auto texture =
+        Texture::FromSvgAsset(std::string("art/") + art.name + ".svg", kPixels, kPixels, kSpriteTexture);
     parent.AddChild("Sign", place).SetLocalRotation(turn).Add<SpriteRenderer>(texture, Vector2(size));
 }
 
@@ -100,9 +102,11 @@ Art SignOf(const Slotmachine::Face& face) {
 
 void BuildReels(Slotmachine& machine) {
     const MeshPtr drum = MeshBuilder().At({}, kAlongX).AddCylinder(kReelRadius, kReelWidth, 48).Build();
-    const MaterialPtr paper = MakeMaterial({.color = tone::kCream.light, .emission = Color::Hex(0x594d40), .hazy = false});
+    const MaterialPtr paper =
+        MakeMaterial({.color = tone::kCream.light, .emission = Color::Hex(0x594d40), .hazy = false});
     for (int id = 0; id < Slotmachine::kReelCount; ++id) {
-        SceneObject& reel = AddShape(machine.Object(), "Reel", {static_cast<float>(id - 1) * kReelPitch, 0, 0}, drum, paper);
+        SceneObject& reel =
+            AddShape(machine.Object(), "Reel", {static_cast<float>(id - 1) * kReelPitch, 0, 0}, drum, paper);
         for (const auto& face : Slotmachine::kFaces) {
             const Quaternion turn = Euler(-face.value, 0, 0);
             AddSign(reel, SignOf(face), turn * Vector3(0, 0, -kReelRadius - 0.01f), 1.08f, turn);
@@ -117,9 +121,10 @@ void BuildReels(Slotmachine& machine) {
 SceneObject& BuildLever(SceneObject& root) {
     constexpr float kLength = 2.5f;
     // Turned about, so that a pull brings it towards the player.
-    SceneObject& lever = root.AddChild("Hinge", {kSide + 0.5f, -0.5f, 0}).SetLocalRotation(Euler(0, 180, 0)).AddChild("Lever");
-    AddShape(lever, "Rod", {0, kLength / 2, 0}, MeshBuilder().AddCapsule(0.1f, kLength).Build(), Lacquer(kWhite));
-    AddShape(lever, "Knob", {0, kLength, 0}, MeshBuilder().AddSphere(0.4f).Build(), Lacquer(tone::kBlue.base));
+    SceneObject& lever =
+        root.AddChild("Hinge", {kSide + 0.5f, -0.5f, 0}).SetLocalRotation(Euler(0, 180, 0)).AddChild("Lever");
+    AddShape(lever, "Rod", {0, kLength / 2, 0}, Toy(MeshBuilder().AddCapsule(0.1f, kLength).Build()), Lacquer(kWhite));
+    AddShape(lever, "Knob", {0, kLength, 0}, Toy(MeshBuilder().AddSphere(0.4f).Build()), Lacquer(tone::kBlue.base));
     return lever;
 }
 
@@ -144,8 +149,8 @@ void BuildBulbs(SceneObject& root) {
 }
 
 void BuildCabinet(SceneObject& root) {
-    AddShape(root, "Cabinet", {}, CabinetMesh(), Lacquer(tone::kRed.base));
-    AddShape(root, "Trim", {}, TrimMesh(), Lacquer(tone::kGold.base));
+    AddShape(root, "Cabinet", {}, Toy(CabinetMesh(), 0.07f), Lacquer(tone::kRed.base));
+    AddShape(root, "Trim", {}, Toy(TrimMesh()), Lacquer(tone::kGold.base));
     AddShape(root, "Inlay", {}, InlayMesh(), MakeMaterial({.lit = false, .hazy = false}));
     AddSign(root, icon::kCrown, {0, 3.3f, kFront - 0.5f}, 1.8f);
     for (const float side : {-1.0f, 1.0f}) {

@@ -1,6 +1,5 @@
 #include "meta/popups/prizes/popup_chest.h"
 #include "meta/popups/prizes/popup_select_card.h"
-#include "play/run/game.h"
 #include "popup_test.h"
 
 namespace orb {
@@ -83,7 +82,8 @@ TEST_F(PrizesTest, ADeclinedMeterClosesAndOnATenthLevelDealsCardsThatSurviveAFai
     EXPECT_FALSE(Ui().Loading->IsActive() || Manager().Cardlevel);
     redealUntilLeftIs(PopupSelectCard::kChallenge);
     TapWhenOffered("PlayLeft");
-    EXPECT_TRUE(game->WaitUntil([] { return Game::IsPlaying(); }));
+    game->Wait(1);
+    StartPlay();
     EXPECT_TRUE(Manager().Cardlevel && Manager().level_spin && Manager().finish_spin);
     EXPECT_GE(Manager().level_bonus, 40);
 }

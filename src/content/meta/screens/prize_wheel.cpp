@@ -15,6 +15,7 @@ using namespace kit;
 constexpr float kSize = 1000;
 constexpr float kRadius = 428;  ///< Of the sectors.
 constexpr float kRimRadius = 458;
+constexpr const char* kUnfilled = R"(fill="none" )";
 
 struct PrizeLook {
     Tone tone;
@@ -23,8 +24,9 @@ struct PrizeLook {
 };
 /// In the order of `Spin_Control::Prize`.
 constexpr PrizeLook kLooks[] = {
-    {tone::kCream, icon::kBall, "Level"},   {tone::kPink, {"pictures/peak"}, "Challenge"}, {tone::kGreen, icon::kStar, "Bonus"},
-    {tone::kBlue, icon::kRaceFlag, "Race"}, {tone::kPurple, icon::kCoinPile, "1000"},
+    {tone::kCream, icon::kBall, "Level"},     {tone::kPink, {"pictures/peak"}, "Challenge"},
+    {tone::kGreen, icon::kStar, "Bonus"},     {tone::kBlue, icon::kRaceFlag, "Race"},
+    {tone::kPurple, icon::kCoinPile, "1000"},
 };
 
 const PrizeLook& LookOf(const Spin_Control::Sector& sector) {
@@ -53,7 +55,7 @@ Sprite WheelFace() {
         const Tone& tone = LookOf(sector).tone;
         drawing.Add(Wedge(sector, kRadius, SvgDrawing::Paint(tone.base)));
         drawing.Add(Wedge(sector, 0.47f * kRadius, SvgDrawing::Paint(tone.light)));
-        drawing.Add(Wedge(sector, kRadius, SvgDrawing::Outline(color::kInk, 8)));
+        drawing.Add(Wedge(sector, kRadius, kUnfilled + SvgDrawing::Outline(color::kInk, 8)));
     }
     return drawing.Stroke(Disc(kRadius - 14), color::kInk.WithAlpha(0.16f), 24).ToSprite();
 }
@@ -69,7 +71,7 @@ Sprite WheelStand() {
     SvgDrawing drawing(560, 260);
     const char* leg = R"(<path d="M200 10H360L430 200H130Z" {}/>)";
     drawing.Add(fmt::format(fmt::runtime(leg), drawing.Paint(tone::kNight.base, tone::kPurple.base)));
-    drawing.Add(fmt::format(fmt::runtime(leg), SvgDrawing::Outline(color::kInk, 10)));
+    drawing.Add(fmt::format(fmt::runtime(leg), kUnfilled + SvgDrawing::Outline(color::kInk, 10)));
     const RoundBox foot{4, 170, 552, 86, 43};
     return drawing.Fill(foot, color::kInk).Fill(foot.Inset(10), tone::kGold.light, tone::kGold.dark).ToSprite();
 }
@@ -80,7 +82,8 @@ void BuildBulbs(Node rim) {
     constexpr float kBeat = 0.45f;
     AnimationClip& blink = rim.Add<Animator>().State("Blink").LastAtLeast(2 * kBeat).Looping();
     for (int i = 0; i < kBulbs; ++i) {
-        const Node bulb = Picture(rim, skin::Pill(), tone::kGold.base).Size(26).At(Around(360.0f * i / kBulbs, kRimRadius));
+        const Node bulb =
+            Picture(rim, skin::Pill(), tone::kGold.base).Size(26).At(Around(360.0f * i / kBulbs, kRimRadius));
         const Node light = Picture(bulb, skin::Glow()).Size(84);
         Picture(light, skin::Pill()).Size(28);
         blink.Active(light.Object(), {{0, i % 2 == 0}, {kBeat, i % 2 == 1}});
@@ -136,9 +139,16 @@ void BuildResult(Node page, Node column, Spin_Control& wheel) {
 
 void BuildButtons(Node column, Spin_Control& wheel) {
     const Node row = Row(column).Height(190);
-    wheel.btn_spin = MainButton(row, "Spin").Named("SpinWheel").Size(620, 180).Bind(wheel, &Spin_Control::Spin).WithSound().Pulsing();
-    wheel.btn_spinAgain =
-        TicketOrAdButton(row, "Spin again", tone::kBlue).Size(550, 160).Bind(wheel, &Spin_Control::Spin_Again).WithSound();
+    wheel.btn_spin = MainButton(row, "Spin")
+                         .Named("SpinWheel")
+                         .Size(620, 180)
+                         .Bind(wheel, &Spin_Control::Spin)
+                         .WithSound()
+                         .Pulsing();
+    wheel.btn_spinAgain = TicketOrAdButton(row, "Spin again", tone::kBlue)
+                              .Size(550, 160)
+                              .Bind(wheel, &Spin_Control::Spin_Again)
+                              .WithSound();
     wheel.btn_playLevel =
         MainButton(row, "Play").WithIcon(icon::kPlay).Size(420, 160).Bind(wheel, &Spin_Control::PLay_Level).WithSound();
 }

@@ -44,12 +44,14 @@ void BuildSlotMachine(const ScreenContext& context) {
 
     const Node below = Box(column, "Actions").Size(900, 460);
     BuildPrizeRow(Box(below).Size(900, 250).At(Top), popup);
-    popup.btn_Play = MainButton(below, "Pull").Size(620, 180).At({0, 60}).Bind(popup, &PopupSlotMachine::Play).Pulsing();
+    popup.btn_Play =
+        MainButton(below, "Pull").Size(620, 180).At({0, 60}).Bind(popup, &PopupSlotMachine::Play).Pulsing();
     popup.Btn_Claim = MainButton(below, "Claim").At(Bottom).Bind(popup, &PopupSlotMachine::Claim).WithSound();
 
     const auto entry = context.Entry(MenuEntry::Slots).WithSound();
     Icon(entry, icon::kAd, 72).CenteredOn(TopRight, {-18, -18});
-    entry.Bind(popup, [&popup] { ShowRewardedAd("menuSlotMachine", popup, [&popup] { popup.Object().SetActive(true); }); });
+    entry.Bind(popup,
+               [&popup] { ShowRewardedAd("menuSlotMachine", popup, [&popup] { popup.Object().SetActive(true); }); });
 }
 
 }  // namespace orb

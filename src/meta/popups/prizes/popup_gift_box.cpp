@@ -6,8 +6,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_particles.h"
 #include "engine/ui/ui_tweens.h"
-#include "foundation/sound/audio.h"
 #include "foundation/events/event_controller.h"
+#include "foundation/sound/audio.h"
 #include "meta/game_manager.h"
 #include "meta/menu/game_ui.h"
 #include "meta/service_calls.h"
@@ -182,7 +182,9 @@ void PopupGiftBox::PlayTween() {
     opening.Complete();
     Audio::PlayShotSound(unlockSound, 1);
     SceneObject& stamp = targetAnimStamping->Object();
-    const auto outQuint = [&stamp](float t) { stamp.SetLocalScale(Vector3(Lerp(1.0f, kStampScale, std::pow(1 - t, 5.0f)))); };
+    const auto outQuint = [&stamp](float t) {
+        stamp.SetLocalScale(Vector3(Lerp(1.0f, kStampScale, std::pow(1 - t, 5.0f))));
+    };
     Tween::Progress(&stamp, kStampSeconds, outQuint).SetEase(Ease::Linear);
     tween::Fade(*targetAnimStamping, 1, kStampSeconds).SetEase(Ease::OutExpo);
 }

@@ -27,8 +27,9 @@ public:
     };
     static constexpr int kReelCount = 3;
     static constexpr Face kFaces[] = {
-        {0, Kind::Ticket, 1, 1},    {45, Kind::Coins, 50, 349}, {90, Kind::Blank, 0, 0},           {135, Kind::Coins, 50, 349},
-        {180, Kind::Magnets, 2, 2}, {225, Kind::Blank, 0, 0},         {270, Kind::Coins, 350, 699}, {315, Kind::Magnets, 1, 1},
+        {0, Kind::Ticket, 1, 1},      {45, Kind::Coins, 50, 349}, {90, Kind::Blank, 0, 0},
+        {135, Kind::Coins, 50, 349},  {180, Kind::Magnets, 2, 2}, {225, Kind::Blank, 0, 0},
+        {270, Kind::Coins, 350, 699}, {315, Kind::Magnets, 1, 1},
     };
     using Prizes = std::array<Prize, kReelCount>;
 

@@ -18,8 +18,9 @@ public:
         Prize id;
     };
     static constexpr Sector kSectors[] = {
-        {0, 35, Prize::level},    {35, 90, Prize::level_challenge}, {90, 125, Prize::level},  {125, 180, Prize::level_bonus},
-        {180, 215, Prize::level}, {215, 270, Prize::level_race},    {270, 305, Prize::level}, {305, 360, Prize::coin},
+        {0, 35, Prize::level},          {35, 90, Prize::level_challenge}, {90, 125, Prize::level},
+        {125, 180, Prize::level_bonus}, {180, 215, Prize::level},         {215, 270, Prize::level_race},
+        {270, 305, Prize::level},       {305, 360, Prize::coin},
     };
     static constexpr int kCoinPrize = 1000;
 
