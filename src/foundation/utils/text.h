@@ -16,4 +16,9 @@ std::string RemoveAll(std::string text, std::string_view part);
 /// an int cannot hold.
 int ParseInt(std::string_view text, int base = 10);
 
+/// As stored texts and the log spell it.
+constexpr const char* BoolText(bool flag) {
+    return flag ? "True" : "False";
+}
+
 }  // namespace orb::Utils
