@@ -24,7 +24,7 @@ void BuildConsentDialogs(UserInterface& ui, Node layer) {
     auto& dialog = AsDialog<DialogConsent>(card);
     ui.dialogConsent = dialog;
     Logo(card, 640);
-    Label(card, "To play, please agree that Orbfall keeps your\nprogress and an identifier of this device.", kSentence);
+    Label(card, "Do you agree that Orbfall keeps your\nprogress and an identifier of this device?", kSentence);
     BuildAgeBox(dialog, card);
     dialog.buttonOk = MainButton(card, "Accept").Bind(ui, &UserInterface::OnButtonConsent).WithSound();
     if (!ServiceSettings::Current().privacyUrl.empty()) {

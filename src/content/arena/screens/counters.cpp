@@ -47,7 +47,7 @@ void BuildWildcardBubble(UserInterface& ui, Node layer) {
     AsColumn(panel, space::kTight, {48, 48, 36, 56}).Width(760);
     Icon(panel, icon::kArrowUp, 70).CenteredOn(Top, {0, 8});
     Label(panel, "Free play cards", type::kHeading.Colored(color::kGold));
-    Label(panel, "Spend one, and that level costs no lives however often you fall.", type::kBody);
+    Label(panel, "With one, a level costs no\nlives, however often you fall.", type::kBody);
     auto& bubble = AsDialog<BubbleWildcardInfo>(panel);
     AddClickSound(ui.displayAllWildcards->button->Bind(bubble, &BubbleWildcardInfo::Open));
 }

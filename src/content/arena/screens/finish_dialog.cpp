@@ -58,7 +58,7 @@ void BuildFinishDialog(UserInterface& ui, Node layer) {
     ui.dialogFinish = dialog;
     dialog.titleLabel = Ribbon(card, "Level").Width(1000).CenteredOn(Top, {0, -10}).label;
 
-    const Node shelf = AsRow(Plate(card, color::kRecess), 0, Padding::Symmetric(60, 20)).At(Top, {0, -132});
+    const Node shelf = AsRow(Plate(card, tone::kPurple.base), 0, Padding::Symmetric(60, 20)).At(Top, {0, -132});
     dialog.titlePoints = StarRow(shelf, 150);
     Sparkles(card, {1100, 220}).CenteredOn(Top, {0, -225});
     BuildTimes(dialog, card);

@@ -35,7 +35,7 @@ void BuildHelpDialog(UserInterface& ui, Node layer) {
     for (const HelpPage& page : kPages) {
         dialog.helpImages.push_back(Picture(stage, Sprite(page.picture)).Fill());
         dialog.helpLabels.push_back(Label(words, page.text, kSentence));
-        dialog.pageImages.push_back(Icon(dots, skin::Round(tone::kGold), 44));
+        dialog.pageImages.push_back(Icon(dots, skin::Round(tone::kTeal), 44));
     }
     dialog.buttonNext = MainButton(card, "Next").Bind(dialog, &DialogHelp::OnButtonNext);
 }

@@ -12,7 +12,7 @@ constexpr PopupStyle kWarning{.width = 1100, .ribbon = tone::kRed};
 /// Gives the button for winning lives by records.
 template <class Dialog>
 TextButtonView WaysToLives(const PopupView& card, Dialog& dialog) {
-    Label(card, "Collect your daily gift, or win lives by\nbeating a record on a five-star level.", kSentence);
+    Label(card, "Collect your daily gift, or beat\nyour record on a five-star level.", kSentence);
     MainButton(card, "Get lives").WithIcon(icon::kGift).Width(640).Bind(dialog, &Dialog::OnReward);
     return QuietButton(card, "Levels").Bind(dialog, &Dialog::OnImprove);
 }

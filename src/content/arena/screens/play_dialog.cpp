@@ -11,7 +11,7 @@ void BuildPlayDialog(UserInterface& ui, Node layer) {
     ui.dialogPlayPoints = dialog;
     dialog.titleLabel = card.title;
     Closing(card.CloseButton(), ui);
-    dialog.titlePoints = StarRow(AsRow(Plate(card, color::kRecess), 0, Padding::Symmetric(60, 20)), 150);
+    dialog.titlePoints = StarRow(AsRow(Plate(card, tone::kPurple.base), 0, Padding::Symmetric(60, 20)), 150);
 
     const Node board = TimeBoard(card);
     Label(board, "YOUR BEST", kTimeHeading).At({-kTimeColumn, kTimeHeadingHeight});

@@ -30,7 +30,7 @@ void BuildFivePoints(UserInterface& ui, Node layer) {
     const PopupView card = ShadedCard(layer, "FivePoints", "Five stars!", kPrize);
     ui.dialogFinish5Points = AsDialog<DialogFinish5Points>(card);
     Showcase(card, icon::kTrophy, 340);
-    Label(card, "From now on this level is free to play.", kSentence);
+    Label(card, "This level is now free to play.", kSentence);
     ui.dialogFinish5Points->textQuantityRecordReward = RewardLine(card, "Each new record wins").label;
     Closing(MainButton(card, "OK"), ui);
     Confetti(card.Object());

@@ -25,7 +25,7 @@ void BuildClock(UserInterface& ui, Node layer) {
     const auto plate = Plate(layer).Named("RunTime").Size(kWidth, 116).CenteredOn(TopRight, {kFromRight, -80});
     Icon(plate, icon::kClock, 84).At(Left, {18, 0});
     auto& clock = AsDisplay<DisplayGameTime>(plate);
-    std::tie(clock.minsecText, clock.hundredsText) = TimeReadout(plate, {44, 3}, type::kNumber.Sized(72));
+    std::tie(clock.minsecText, clock.hundredsText) = TimeReadout(plate, {46, 3}, type::kNumber.Sized(66));
     ui.displayGameTime = clock;
 }
 
