@@ -6,7 +6,7 @@
 #include "ui/dialog_test.h"
 #include "ui/dialogs/dialog_help.h"
 #include "ui/dialogs/menu_prompts.h"
-#include "ui/effects/share_screenshot.h"
+#include "economy/share_screenshot.h"
 
 namespace orb {
 namespace {

@@ -19,7 +19,7 @@ constexpr float kDelayAfterChange = 0.3f;
 void ButtonNotifications::OnFirstFrame() {
     GenericDialog::OnFirstFrame();
     Economy::ActiveNotificationsChangedEvent.Subscribe(this, &ButtonNotifications::OnOffersChanged);
-    buttonInAnchorPos = RectTransform::Of(Object()).AnchoredPosition();
+    buttonInAnchorPos = rectTransform().AnchoredPosition();
 }
 
 void ButtonNotifications::OnOffersChanged() {
@@ -58,7 +58,7 @@ void ButtonNotifications::SlideOut() {
 
 Tween ButtonNotifications::SlideTo(Vector2 position, float seconds) {
     tweenMove.Kill();
-    return tweenMove = tween::MoveAnchored(RectTransform::Of(Object()), position, seconds);
+    return tweenMove = tween::MoveAnchored(rectTransform(), position, seconds);
 }
 
 }  // namespace orb

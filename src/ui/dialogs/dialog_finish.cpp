@@ -1,8 +1,8 @@
 #include "ui/dialogs/dialog_finish.h"
 
 #include "economy/economy.h"
-#include "economy/settings/economy_settings.h"
-#include "ui/effects/share_screenshot.h"
+#include "economy/economy_settings.h"
+#include "economy/share_screenshot.h"
 #include "engine/anim/object_tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -68,7 +68,7 @@ void DialogFinish::ReadResult() {
 }
 
 void DialogFinish::ShowResult() {
-    RectTransform::Of(Object()).SetSize(kVertical, HasAllPoints() ? kHeightWithNote : kHeight);
+    rectTransform().SetSize(kVertical, HasAllPoints() ? kHeightWithNote : kHeight);
     titleLabel->text = "Level " + std::to_string(levelNumber);
     for (const auto& point : titlePoints) point->Object().SetLocalScale(kOne);
     ShowPoints(titlePoints, oldPoints);
@@ -133,7 +133,7 @@ void DialogFinish::AppendNewPoints(const Sequence& sequence) {
         sequence.Append(tween::Scale(point->Object(), 1, kPointPopSeconds).SetEase(Ease::OutCubic));
     }
     if (!HasAllPoints()) return;
-    RectTransform::Of(Shell().dialogFinish5Points->Object()).SetAnchoredPosition(kFivePointsPosition);
+    Shell().dialogFinish5Points->rectTransform().SetAnchoredPosition(kFivePointsPosition);
     sequence.AppendCallback([] { Shell().OpenModalDialog(*Shell().dialogFinish5Points, false); });
 }
 
@@ -186,7 +186,7 @@ Routine DialogFinish::ShareCard(SocialManager::SharePlatform platform) {
         co_await NextFrame();
         co_await NextFrame();
     }
-    Economy::Share(platform, false, ShareScreenshot::screenshotImagePath());
+    Economy::Share(platform, false, "");
 }
 
 void DialogFinish5Points::OnOpen() {

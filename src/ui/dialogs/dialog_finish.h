@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "services/social/social_manager.h"
+#include "economy/social_manager.h"
 #include "engine/anim/tween.h"
 #include "ui/dialogs/shell_dialog.h"
 

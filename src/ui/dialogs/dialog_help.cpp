@@ -38,7 +38,7 @@ void DialogHelp::MovePivot() {
     SceneObject& parent = *Object().Parent();
     const Rect area = RectTransform::Of(parent).LocalRect();
     const Vector2 point(parent.InverseTransformPoint(pivotRect->Object().Position()));
-    RectTransform::Of(Object()).SetPivot((point - area.min) / area.size);
+    rectTransform().SetPivot((point - area.min) / area.size);
 }
 
 void DialogHelp::OnButtonNext() {

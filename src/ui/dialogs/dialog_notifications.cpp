@@ -37,7 +37,7 @@ std::string Countdown(int seconds) {
 void DialogNotifications::OnCreate() {
     ShellDialog::OnCreate();
     for (const auto& card : ListedCards()) {
-        notificationsPositions.push_back(RectTransform::Of(card->Object()).AnchoredPosition());
+        notificationsPositions.push_back(card->rectTransform().AnchoredPosition());
     }
 }
 
@@ -107,7 +107,7 @@ Routine DialogNotifications::ArrangeList(float delay) {
         if (delay > 0) {
             card->MoveToPosition(slot, 0);
         } else {
-            RectTransform::Of(card->Object()).SetAnchoredPosition(slot);
+            card->rectTransform().SetAnchoredPosition(slot);
         }
     }
     isBusy = false;

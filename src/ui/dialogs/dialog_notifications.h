@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "services/social/social_manager.h"
+#include "economy/social_manager.h"
 #include "ui/dialogs/notification_item.h"
 #include "ui/dialogs/shell_dialog.h"
 

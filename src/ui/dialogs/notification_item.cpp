@@ -16,7 +16,7 @@ void NotificationItem::MoveToPosition(Vector2 position, float delay) {
     constexpr float kSeconds = 0.2f;
     constexpr float kSamePlace = 1e-5f;
     tweenMove.Kill();
-    RectTransform& rect = RectTransform::Of(Object());
+    RectTransform& rect = rectTransform();
     if (glm::distance(rect.AnchoredPosition(), position) < kSamePlace) {
         return Log::Info("move not needed {}", Object().name);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/offers/notifications_manager.h"
+#include "economy/notifications_manager.h"
 #include "engine/anim/tween.h"
 #include "ui/generic_dialog.h"
 

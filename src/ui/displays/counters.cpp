@@ -1,7 +1,7 @@
 #include "ui/displays/counters.h"
 
 #include "economy/economy.h"
-#include "economy/settings/economy_settings.h"
+#include "economy/economy_settings.h"
 #include "engine/anim/object_tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -1,6 +1,6 @@
 #include "content/arena/screens/pieces.h"
 
-#include "economy/settings/economy_settings.h"
+#include "economy/economy_settings.h"
 #include "ui/widgets/anchors.h"
 
 namespace orb::kit {

@@ -3,7 +3,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/scene_camera.h"
 #include "engine/ui/canvas.h"
-#include "ui/effects/share_screenshot.h"
+#include "economy/share_screenshot.h"
 
 namespace orb {
 

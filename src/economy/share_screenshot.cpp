@@ -1,4 +1,4 @@
-#include "ui/effects/share_screenshot.h"
+#include "economy/share_screenshot.h"
 
 #include "economy/economy.h"
 #include "engine/core/log.h"
