@@ -29,7 +29,7 @@ protected:
     }
 
     void EnterLevel() {
-        Script("tap Level1\ntap Play");
+        Script("tap button level 1\ntap Play");
         ASSERT_TRUE(Reaches(GameState::ReadyToStart));
         game->Wait(1);
     }

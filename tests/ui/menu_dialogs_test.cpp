@@ -32,7 +32,7 @@ TEST_F(MenuDialogsTest, ConsentNeedsTheAgeBoxAndLeadsToTheHelp) {
 
 TEST_F(MenuDialogsTest, ThePlayDialogShowsHowFarTheNextPointIs) {
     LaunchToMenu(100, 1, "0;15;3;0,0,0,1,-1,-1;True");
-    game->Tap("Level1");
+    game->Tap("button level 1");
     ASSERT_TRUE(Sees("LEVEL 1"));
     EXPECT_THAT(game->Texts(), testing::IsSupersetOf({"00:15.", "4", "00:12.", "-00:03."}));
 

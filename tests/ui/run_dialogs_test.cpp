@@ -63,7 +63,7 @@ TEST_F(RunDialogsTest, WithoutLivesOrWildcardsThePlayerIsLedToTheOffers) {
     game->Tap("GetLives");
     ASSERT_TRUE(Sees("Daily gift"));
 
-    Script("tap Close\ntap Level1\ntap Play");
+    Script("tap Close\ntap button level 1\ntap Play");
     EXPECT_TRUE(Sees("SPHERES LEFT!"));
     EXPECT_EQ(Globals::appState, AppState::menu);
 }

@@ -101,7 +101,7 @@ ParticleSystem& BuildConfetti(SceneObject& rig) {
 
 }  // namespace
 
-PlayRig BuildPlayRig(float fieldOfView) {
+PlayRig BuildPlayRig(float fieldOfView, SceneObject* gameObject) {
     // In this order each sees the other's work of the same frame: touch, then ball, then model and camera.
     SceneObject& manager = Scene::Create("MainManager");
     manager.Add<ConfigParams>();
@@ -110,7 +110,7 @@ PlayRig BuildPlayRig(float fieldOfView) {
     BallRolv& model = BuildModel(ball);
     OrbitCamera& camera = BuildCamera(ball, fieldOfView);
 
-    auto& game = Scene::Create("_GAME_").Add<Game>();
+    auto& game = (gameObject ? *gameObject : Scene::Create("_GAME_")).Add<Game>();
     game.par_win = BuildConfetti(camera.Object());
     return {game, ball, model, camera, touch, BuildSkin(*model.rotationParent)};
 }

@@ -24,7 +24,8 @@ struct PlayRig {
 };
 
 /// Builds it. `fieldOfView` is from top to bottom, so a portrait screen wants more than a landscape one.
-PlayRig BuildPlayRig(float fieldOfView);
+/// The run goes on `gameObject`, or else on a new "_GAME_".
+PlayRig BuildPlayRig(float fieldOfView, SceneObject* gameObject = nullptr);
 
 inline constexpr float kPortraitFieldOfView = 80;
 inline constexpr float kLandscapeFieldOfView = 62;

@@ -27,8 +27,6 @@ void ShellView::OpenModalDialog(GenericDialog& dialog, bool /*overCurrentDialog*
     scrollLevels->StopHighlightNextLevel();
     std::erase(currentModalDialogs, Ref<GenericDialog>(dialog));
     currentModalDialogs.push_back(dialog);
-    // The top of the stack is in front, in whatever order the dialogs were built.
-    dialog.Object().SetSiblingIndex(dialog.Object().Parent()->ChildCount());
     PutCloserBehind(dialog);
     dialog.FadeIn(true, kDialogFadeIn);
 }
