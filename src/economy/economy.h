@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "economy/economy_variable_settings.h"
 #include "economy/level_data.h"
 #include "economy/notifications_manager.h"
-#include "economy/economy_variable_settings.h"
-#include "engine/scene/component.h"
 #include "economy/social_manager.h"
+#include "engine/scene/component.h"
 
 namespace orb {
 
@@ -168,7 +168,7 @@ private:
     int _totalLivesRewarded = 0;
     int _totalWildcardsSpent = 0;
     int _totalWildcardsRewarded = 0;
-    int _livesSpentPerWildcard = 0;  ///< Since the last wildcard.
+    int _livesSpentPerWildcard = 0;    ///< Since the last wildcard.
     int livesRewardedPerPlayTime = 0;  ///< Since the last bracket of play time.
     int totalPlayTime = 0;             ///< As of the last load or save; the timer has the running total.
     Ref<EconomyPlayTimeTimer> playTimeTimer;

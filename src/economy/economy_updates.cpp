@@ -36,7 +36,8 @@ bool Economy::gameDataUpdated() {
 int Economy::GetBonusPointsForLevel(int levelNumber) {
     const LevelData* level = GetLevelData(levelNumber);
     if (!level || !gameDataUpdated()) return 0;
-    return std::max(GetNumberOfPointsForTimeI(levelNumber, level->record, *instance->newSettings) - level->currentPoints, 0);
+    return std::max(
+        GetNumberOfPointsForTimeI(levelNumber, level->record, *instance->newSettings) - level->currentPoints, 0);
 }
 
 std::vector<int> Economy::bonusPoints() {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "economy/reward_offer.h"
 #include "economy/economy_settings.h"
+#include "economy/reward_offer.h"
 #include "services/ads/ad_manager.h"
 
 namespace orb {

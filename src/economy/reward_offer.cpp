@@ -36,11 +36,21 @@ void ForEachField(Offer& offer, Visit visit) {
     visit("everCheated", offer.everCheated);
 }
 
-std::string FieldText(NotificationName name) { return ToString(name); }
-std::string FieldText(const std::vector<TimeSpan>& spans) { return Utils::EncodeTimeSpanList(spans, stored::kEntrySeparator); }
-std::string FieldText(int number) { return std::to_string(number); }
-std::string FieldText(bool flag) { return Utils::BoolText(flag); }
-std::string FieldText(DateTime date) { return date.ToString(); }
+std::string FieldText(NotificationName name) {
+    return ToString(name);
+}
+std::string FieldText(const std::vector<TimeSpan>& spans) {
+    return Utils::EncodeTimeSpanList(spans, stored::kEntrySeparator);
+}
+std::string FieldText(int number) {
+    return std::to_string(number);
+}
+std::string FieldText(bool flag) {
+    return Utils::BoolText(flag);
+}
+std::string FieldText(DateTime date) {
+    return date.ToString();
+}
 
 void ReadField(std::string_view text, NotificationName& name) {
     for (size_t i = 0; i < kNames.size(); ++i) {
@@ -53,9 +63,15 @@ void ReadField(std::string_view text, NotificationName& name) {
 void ReadField(std::string_view text, std::vector<TimeSpan>& spans) {
     if (!Utils::DecodeTimeSpanList(text, spans, stored::kEntrySeparator)) throw FormatError("a list of waits", text);
 }
-void ReadField(std::string_view text, int& number) { number = Utils::ParseInt(text); }
-void ReadField(std::string_view text, bool& flag) { flag = stored::ParseBool(text); }
-void ReadField(std::string_view text, DateTime& date) { date = stored::ParseDate(text); }
+void ReadField(std::string_view text, int& number) {
+    number = Utils::ParseInt(text);
+}
+void ReadField(std::string_view text, bool& flag) {
+    flag = stored::ParseBool(text);
+}
+void ReadField(std::string_view text, DateTime& date) {
+    date = stored::ParseDate(text);
+}
 
 bool FailDecoding(std::string_view problem) {
     Log::Warning("Notification->Decode : {}", problem);
@@ -143,7 +159,9 @@ bool Notification::Decode(std::string_view encoded) {
 
 std::string Notification::ToString() const {
     std::string text;
-    ForEachField(*this, [&](const char* field, const auto& value) { text += fmt::format("{} = {}\n", field, FieldText(value)); });
+    ForEachField(*this, [&](const char* field, const auto& value) {
+        text += fmt::format("{} = {}\n", field, FieldText(value));
+    });
     return text;
 }
 

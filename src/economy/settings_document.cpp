@@ -75,7 +75,8 @@ std::vector<TimeSpan> ToCooldowns(const Json& list) {
     std::vector<TimeSpan> cooldowns;
     for (const Json& text : ToList(list)) {
         TimeSpan& span = cooldowns.emplace_back();
-        Require(Utils::DecodeTimeSpan(text.get<std::string>(), span) && span >= TimeSpan{}, "Could not decode cooldown");
+        Require(Utils::DecodeTimeSpan(text.get<std::string>(), span) && span >= TimeSpan{},
+                "Could not decode cooldown");
     }
     return cooldowns;
 }

@@ -1,12 +1,12 @@
 #include <filesystem>
 
+#include "economy/share_screenshot.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/time.h"
 #include "foundation/user_prefs.h"
 #include "ui/dialog_test.h"
 #include "ui/dialogs/dialog_help.h"
 #include "ui/dialogs/menu_prompts.h"
-#include "economy/share_screenshot.h"
 
 namespace orb {
 namespace {

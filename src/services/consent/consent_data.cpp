@@ -29,12 +29,24 @@ std::string NameAmong(Enum value, std::initializer_list<const char*> names) {
     return number >= 0 && number < std::ssize(names) ? names.begin()[number] : std::to_string(number);
 }
 
-std::string Describe(const std::string& text) { return text; }
-std::string Describe(App app) { return NameAmong(app, {"0", "TumblewickClassic", "TumblewickNova"}); }
-std::string Describe(Platform platform) { return NameAmong(platform, {"0", "iOS", "Android"}); }
-std::string Describe(Action action) { return NameAmong(action, {"0", "InitialConsent", "UpdateConsent"}); }
-std::string Describe(AdvertisingIdTracking tracking) { return NameAmong(tracking, {"Undefined", "Enabled", "Disabled"}); }
-std::string Describe(IdType type) { return NameAmong(type, {"Undefined", "PlatformPlayerId", "UserGuid", "InstallId"}); }
+std::string Describe(const std::string& text) {
+    return text;
+}
+std::string Describe(App app) {
+    return NameAmong(app, {"0", "TumblewickClassic", "TumblewickNova"});
+}
+std::string Describe(Platform platform) {
+    return NameAmong(platform, {"0", "iOS", "Android"});
+}
+std::string Describe(Action action) {
+    return NameAmong(action, {"0", "InitialConsent", "UpdateConsent"});
+}
+std::string Describe(AdvertisingIdTracking tracking) {
+    return NameAmong(tracking, {"Undefined", "Enabled", "Disabled"});
+}
+std::string Describe(IdType type) {
+    return NameAmong(type, {"Undefined", "PlatformPlayerId", "UserGuid", "InstallId"});
+}
 
 }  // namespace
 

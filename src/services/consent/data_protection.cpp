@@ -101,7 +101,8 @@ void DataProtection::UpdateConsent(const UserData& userData, ConsentResponse con
 
 const char* DataProtection::FindObjection(Action action, const UserData& userData) {
     if (!isInitialized) return "module not initialized";
-    if (!std::ranges::all_of(userDataKeys, [&](IdType key) { return userData.contains(key); })) return "invalid user data";
+    if (!std::ranges::all_of(userDataKeys, [&](IdType key) { return userData.contains(key); }))
+        return "invalid user data";
     if (action == Action::InitialConsent) return haveConsent() ? "already has consent" : nullptr;
     return haveConsent() ? nullptr : "no initial consent exists";
 }

@@ -90,7 +90,8 @@ void DialogNotifications::RefreshDailyCard() {
     description.text = ready ? "tap to collect" : Countdown(std::max(secondsLeft, 0));
     Tween::KillAll(&description);
     description.color.a = 1;
-    if (ready) tween::Fade(description, kBlinkAlpha, kBlinkSeconds).SetEase(Ease::InSine).SetLoops(kForever, Loop::Yoyo);
+    if (ready)
+        tween::Fade(description, kBlinkAlpha, kBlinkSeconds).SetEase(Ease::InSine).SetLoops(kForever, Loop::Yoyo);
 }
 
 Routine DialogNotifications::ArrangeList(float delay) {
@@ -152,12 +153,14 @@ void DialogNotifications::CollectDailyReward() {
 
 void DialogNotifications::StartShare(Platform platform) {
     if (platform == Platform::Facebook && !Economy::isFacebookAvailable()) {
-        return ShowError("cannot post on facebook!",
-                         "Please make sure you are connected\nto the internet and Facebook is\nconfigured on your device.");
+        return ShowError(
+            "cannot post on facebook!",
+            "Please make sure you are connected\nto the internet and Facebook is\nconfigured on your device.");
     }
     if (platform == Platform::Twitter && !Economy::isTwitterAvailable()) {
-        return ShowError("cannot post on twitter!",
-                         "Please make sure you are connected\nto the internet and Twitter is\nconfigured on your device.");
+        return ShowError(
+            "cannot post on twitter!",
+            "Please make sure you are connected\nto the internet and Twitter is\nconfigured on your device.");
     }
     ShowWaiting();
     sharePlatform = platform;

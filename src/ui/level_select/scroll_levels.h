@@ -25,9 +25,9 @@ public:
     static constexpr std::array<Vector2, EconomySettings::maxPointsForLevel> kPointPositions{
         {{-72, 33}, {0, 33}, {72, 33}, {-36, -32}, {36, -32}}};
 
-    Ref<ScrollRectController> scrollController;  ///< On a child, which is inactive while this is faded out.
-    std::vector<Ref<RectTransform>> layers;      ///< By `PageLayer`, each with a `ScrollLayer`.
-    std::vector<Ref<Image>> imagesAniLevel;      ///< Kept in front of their siblings.
+    Ref<ScrollRectController> scrollController;    ///< On a child, which is inactive while this is faded out.
+    std::vector<Ref<RectTransform>> layers;        ///< By `PageLayer`, each with a `ScrollLayer`.
+    std::vector<Ref<Image>> imagesAniLevel;        ///< Kept in front of their siblings.
     std::vector<Ref<Image>> imagesAniLevelPoints;  ///< Image k flies in for point k + 1.
 
     static int GetArenaNumber(int levelNumber) { return EconomySettings::ArenaOfLevel(levelNumber); }

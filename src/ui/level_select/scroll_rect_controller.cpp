@@ -51,7 +51,8 @@ void ScrollRectController::OnDragBegin(const PointerEvent& /*event*/) {
 }
 
 void ScrollRectController::EaseToTarget() {
-    const float position = Lerp(scrollRect().NormalizedPosition(), *scrollTargetPosition, Clamp01(Time::Delta() * kEaseRate));
+    const float position =
+        Lerp(scrollRect().NormalizedPosition(), *scrollTargetPosition, Clamp01(Time::Delta() * kEaseRate));
     scrollRect().SetNormalizedPosition(position);
     if (std::abs(position - *scrollTargetPosition) < kCloseEnough) scrollTargetPosition.reset();
 }

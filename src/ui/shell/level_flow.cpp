@@ -191,7 +191,8 @@ Routine UserInterface::PromptAfterLevel(Ref<GenericDialog> openAfter) {
         shownLowLivesDialog = true;
         co_await Seconds{kWarningDelay};
         OpenModalDialog(*dialogLowLives, false);
-    } else if (animateUnlockArenas.empty() && Economy::totalPoints() > kPointsBeforeAds && Economy::CanShowAd(kLocation)) {
+    } else if (animateUnlockArenas.empty() && Economy::totalPoints() > kPointsBeforeAds &&
+               Economy::CanShowAd(kLocation)) {
         co_await Seconds{kAdDelay};
         // Asked again: without an ad, nothing would bring the music back.
         if (Economy::CanShowAd(kLocation)) Audio::StopMusic(kMusicFadeSpeed);

@@ -141,7 +141,8 @@ void ShellView::StartHighlighting(RectTransform& targetRect, float scaleTo, floa
     SetHightlightScale(scaleInit);
     const auto scale = [this](float value) { SetHightlightScale(value); };
     highlightSequence = Sequence(this).AppendInterval(kRestSeconds);
-    highlightSequence.Append(Tween::FromTo(this, scale, scaleInit * scaleTo, scaleInit, kShrinkSeconds).SetEase(Ease::OutCubic));
+    highlightSequence.Append(
+        Tween::FromTo(this, scale, scaleInit * scaleTo, scaleInit, kShrinkSeconds).SetEase(Ease::OutCubic));
     highlightSequence.SetLoops(kForever);
 }
 

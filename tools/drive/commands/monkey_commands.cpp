@@ -2,6 +2,7 @@
 
 #include "drive/autopilot/autopilot.h"
 #include "drive/command.h"
+#include "economy/economy.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/inspection.h"
@@ -74,6 +75,9 @@ bool CanAct(const Driver& driver) {
 
 /// The name of a counter that has gone below zero; empty when there is none.
 std::string_view NegativeCounter() {
+    if (Economy::hasInstance() && Economy::lives() < 0) return "lives";
+    if (Economy::wildcards() < 0) return "wildcards";
+    if (Economy::totalPoints() < 0) return "points";
     if (!GameManager::Instance) return {};
     const Data_User& save = PlayerData();
     // The fall that finds no life left takes one all the same, until the revival is settled.

@@ -1,3 +1,4 @@
+#include "drive/arena_player.h"
 #include "drive/autopilot/autopilot.h"
 #include "drive/command.h"
 #include "drive/meta_player.h"
@@ -13,8 +14,7 @@ Step Autoplay(Arguments&) {
 
 Step Play(Arguments& arguments) {
     return [levels = arguments.Count()](Driver& driver, std::ostream&) {
-        if (driver.Options().arena) throw DriveError("only the meta game can be played through");
-        for (int i = 0; i < levels; ++i) WinMetaLevel(driver);
+        for (int i = 0; i < levels; ++i) driver.Options().arena ? WinArenaLevel(driver) : WinMetaLevel(driver);
     };
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/command.h"
+#include "economy/economy.h"
 #include "engine/scene/scene.h"
 #include "meta/data/saved_text.h"
 #include "meta/game_manager.h"
@@ -25,15 +26,17 @@ Json DescribeSave() {
     return GameManager::Instance ? Json::parse(ToSavedText(PlayerData())) : Json();
 }
 
+Json DescribeEconomy() {
+    if (!Economy::hasInstance()) return nullptr;
+    return {{"lives", Economy::lives()}, {"wildcards", Economy::wildcards()}, {"points", Economy::totalPoints()}};
+}
+
 Json DescribeState(const Driver& driver) {
     return {
-        {"scene", Scene::Name()},
-        {"game", ToString(Game::gameState)},
-        {"ball", DescribeBall()},
-        {"controls", driver.Controls()},
-        {"texts", driver.Texts()},
-        {"save", DescribeSave()},
-        {"objects", Scene::Objects(Search::All).size()},
+        {"scene", Scene::Name()},       {"game", ToString(Game::gameState)},
+        {"ball", DescribeBall()},       {"controls", driver.Controls()},
+        {"texts", driver.Texts()},      {"save", DescribeSave()},
+        {"economy", DescribeEconomy()}, {"objects", Scene::Objects(Search::All).size()},
     };
 }
 

@@ -1,6 +1,7 @@
+#include "ui/dialogs/consent_dialogs.h"
+
 #include "content/arena/screens/pieces.h"
 #include "services/service_settings.h"
-#include "ui/dialogs/consent_dialogs.h"
 
 namespace orb {
 

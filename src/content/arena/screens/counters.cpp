@@ -1,5 +1,6 @@
-#include "content/arena/screens/pieces.h"
 #include "ui/displays/counters.h"
+
+#include "content/arena/screens/pieces.h"
 #include "ui/widgets/animation_resource_flow.h"
 #include "ui/widgets/bubble_wildcard_info.h"
 

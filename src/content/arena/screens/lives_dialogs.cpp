@@ -1,5 +1,6 @@
-#include "content/arena/screens/pieces.h"
 #include "ui/dialogs/lives_dialogs.h"
+
+#include "content/arena/screens/pieces.h"
 
 namespace orb {
 

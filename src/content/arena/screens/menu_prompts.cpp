@@ -1,5 +1,6 @@
-#include "content/arena/screens/pieces.h"
 #include "ui/dialogs/menu_prompts.h"
+
+#include "content/arena/screens/pieces.h"
 
 namespace orb {
 

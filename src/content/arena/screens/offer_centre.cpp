@@ -60,9 +60,12 @@ void BuildList(DialogNotifications& centre, Node row) {
     const auto empty = Label(list, "No other offers right now.\nA new gift comes every day!", kSentence).At({0, -150});
     Icon(empty, icon::kCalendar, 260).CenteredOn(Top, {0, 180});
     centre.textNoNotifications = empty;
-    centre.notificationFacebook = BuildListedCard(centre, list, {Facebook, "Facebook", "Tell your friends", icon::kShare, 0});
-    centre.notificationTwitter = BuildListedCard(centre, list, {Twitter, "Twitter", "Spread the word", icon::kShare, 1});
-    centre.notificationRewardedAd = BuildListedCard(centre, list, {RewardedAd, "Video", "Watch a short ad", icon::kAd, 2});
+    centre.notificationFacebook =
+        BuildListedCard(centre, list, {Facebook, "Facebook", "Tell your friends", icon::kShare, 0});
+    centre.notificationTwitter =
+        BuildListedCard(centre, list, {Twitter, "Twitter", "Spread the word", icon::kShare, 1});
+    centre.notificationRewardedAd =
+        BuildListedCard(centre, list, {RewardedAd, "Video", "Watch a short ad", icon::kAd, 2});
 }
 
 }  // namespace

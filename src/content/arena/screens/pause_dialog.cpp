@@ -28,8 +28,10 @@ void BuildPauseDialog(UserInterface& ui, Node layer) {
     const Node ways = Row(card);
     dialog.buttonMenu =
         SecondaryButton(ways, "Quit").WithIcon(icon::kHome).Width(440).Bind(dialog, &DialogPause::OnButtonQuit);
-    dialog.buttonRestart =
-        SecondaryButton(ways, "Restart").WithIcon(icon::kRestart).Width(440).Bind(dialog, &DialogPause::OnButtonRestart);
+    dialog.buttonRestart = SecondaryButton(ways, "Restart")
+                               .WithIcon(icon::kRestart)
+                               .Width(440)
+                               .Bind(dialog, &DialogPause::OnButtonRestart);
 
     const Node extras = Row(card);
     Button& sound = Switch(extras, "PauseSound", icon::kSoundOn);

@@ -1,5 +1,6 @@
-#include "content/arena/screens/pieces.h"
 #include "ui/displays/run_displays.h"
+
+#include "content/arena/screens/pieces.h"
 
 namespace orb {
 

@@ -1,9 +1,9 @@
 #include "content/arena/screens/pieces.h"
 #include "content/arena/screens/screens.h"
+#include "economy/share_screenshot.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/scene_camera.h"
 #include "engine/ui/canvas.h"
-#include "economy/share_screenshot.h"
 
 namespace orb {
 

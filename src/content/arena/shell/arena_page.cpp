@@ -39,7 +39,8 @@ constexpr Theme kThemes[] = {
 };
 
 ArenaLevel::Look LookOf(const Theme& theme) {
-    return {theme.subject, skin::Panel(theme.card), skin::Ribbon(theme.ribbon), Sprite(std::string("arenas/") + theme.picture)};
+    return {theme.subject, skin::Panel(theme.card), skin::Ribbon(theme.ribbon),
+            Sprite(std::string("arenas/") + theme.picture)};
 }
 
 LevelCell BuildCell(Node page, int slot) {

@@ -30,7 +30,8 @@ void BuildLevelSelect(UserInterface& ui, Node layer) {
     view.Add<HitArea>();
     RectTransform& content = *ScrollView::AddTo(view.Object(), kHorizontal).content;
     scroll.scrollController = view.Add<ScrollRectController>();
-    for (const char* name : {"Backgrounds", "Icons", "Labels", "Buttons"}) scroll.layers.push_back(AddLayer(view, name, content));
+    for (const char* name : {"Backgrounds", "Icons", "Labels", "Buttons"})
+        scroll.layers.push_back(AddLayer(view, name, content));
 
     for (int i = 0; i < EconomySettings::maxPointsForLevel; ++i) {
         scroll.imagesAniLevelPoints.push_back(Icon(scroll.layers.back()->Object(), icon::kStar, kPointSize).Hidden());

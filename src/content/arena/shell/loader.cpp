@@ -35,7 +35,8 @@ void BuildLoader() {
 
     const Node track = Box(canvas, "Track").At({0, kBarLine});
     track.Object().SetLocalScale({kBarSize.x / ResoucesLoader::kBarLength, 1, 1});
-    loader.loading = Picture(track, {}, color::kGold).Size(ResoucesLoader::kBarLength / ResoucesLoader::kFullBarScale, kBarSize.y);
+    loader.loading =
+        Picture(track, {}, color::kGold).Size(ResoucesLoader::kBarLength / ResoucesLoader::kFullBarScale, kBarSize.y);
     loader.SetLoading(0);
 }
 

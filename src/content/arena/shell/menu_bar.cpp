@@ -21,10 +21,14 @@ IconButtonView BarButton(Node layer, std::string name, const Sprite& sprite, int
 }  // namespace
 
 void BuildMenuBar(UserInterface& ui, Node layer) {
-    ui.topLine = Panel(layer, tone::kNight).Named("TopLine").Across(Top, kBarHeight + kOverhang, {-kOverhang, -kOverhang, -kOverhang, 0});
+    ui.topLine = Panel(layer, tone::kNight)
+                     .Named("TopLine")
+                     .Across(Top, kBarHeight + kOverhang, {-kOverhang, -kOverhang, -kOverhang, 0});
     ui.buttonHelp = BarButton(layer, "Help", icon::kHelp, 0).Bind(ui, &UserInterface::OnButtonHelp).WithSound();
-    ui.buttonMusic = BarButton(layer, "Music", icon::kMusicOn, 1).Bind(ui, [&ui] { ui.OnButtonMusic(*ui.buttonMusic); });
-    ui.buttonSound = BarButton(layer, "Sound", icon::kSoundOn, 2).Bind(ui, [&ui] { ui.OnButtonSound(*ui.buttonSound); });
+    ui.buttonMusic =
+        BarButton(layer, "Music", icon::kMusicOn, 1).Bind(ui, [&ui] { ui.OnButtonMusic(*ui.buttonMusic); });
+    ui.buttonSound =
+        BarButton(layer, "Sound", icon::kSoundOn, 2).Bind(ui, [&ui] { ui.OnButtonSound(*ui.buttonSound); });
 }
 
 }  // namespace orb

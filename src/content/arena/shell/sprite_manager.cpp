@@ -49,7 +49,8 @@ void BuildSpriteManager(SceneObject& root) {
     sprites.spriteLevelUnplayable = skin::Panel(tone::kQuiet);
     sprites.spriteLevelPlayed = skin::Button(tone::kBlue);
     sprites.spriteLevelFreePlay = skin::Button(tone::kGold);
-    for (int points = 0; points < std::ssize(sprites.spritePoints); ++points) sprites.spritePoints[points] = PointsImage(points);
+    for (int points = 0; points < std::ssize(sprites.spritePoints); ++points)
+        sprites.spritePoints[points] = PointsImage(points);
     sprites.spritePointsLocked = sprites.spritePoints[0];
 
     sprites.spriteIconPoint = icon::kStar;
