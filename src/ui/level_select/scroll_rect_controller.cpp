@@ -32,7 +32,9 @@ void ScrollRectController::ScrollHorizontalToChild(const RectTransform& childRec
 }
 
 void ScrollRectController::ScrollHorizontalLerpToChild(const RectTransform& childRect, bool closestVisible) {
-    scrollTargetPosition = GetScrollPositionForChild(childRect, closestVisible);
+    // The easing stops just short of its target, which on a long scroll would leave the child cut off.
+    const float wanted = GetScrollPositionForChild(childRect, closestVisible);
+    scrollTargetPosition = wanted + std::copysign(kCloseEnough, wanted - scrollRect().NormalizedPosition());
 }
 
 const std::array<Vector3, 4>& ScrollRectController::GetCorners(bool recalculate) {

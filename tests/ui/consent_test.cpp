@@ -1,0 +1,82 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/device.h"
+#include "engine/platform/http.h"
+#include "services/consent/wick_gdpr.h"
+#include "support/loopback_server.h"
+#include "ui/dialog_test.h"
+
+namespace orb {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kPath = "/Valmoret.GDPRBackend/api/logconsent";
+
+class ConsentTest : public DialogTest {
+protected:
+    void LaunchWithService(const std::string& storedRecord = "") {
+        WriteFileAtomically(dataFolder.PathOf("services.json"), Json{{"consentHost", server->Url()}}.dump());
+        Launch([&] { Preferences::SetString("GDPR", storedRecord); });
+    }
+    void AnswerWith(const Json& record) { server->Answer(kPath, {.body = Json{{"Status", 0}, {"ConsentData", record}}.dump()}); }
+
+    std::optional<LoopbackServer> server{std::in_place};
+};
+
+TEST_F(ConsentTest, WithNoServiceTheRecordIsKeptLocallyAndBackCannotSkipIt) {
+    Launch();
+    Script("tap ConfirmAge\nback\nwait 1");
+    EXPECT_FALSE(WickGDPR::haveConsent());
+    game->Tap("Accept");
+    EXPECT_FALSE(Http::IsBusy());
+    EXPECT_EQ(Json::parse(Preferences::GetString("GDPR"))["DeviceId"], Device::InstallId());
+}
+
+TEST_F(ConsentTest, EveryFailureLeavesTheQuestionOpenUntilTheServiceAgrees) {
+    const LoopbackServer::Reply failures[] = {
+        {.status = 500, .body = R"({"Status":0,"ConsentData":{}})"},
+        {.body = R"({"Status":1,"ConsentData":{}})"},
+        {.body = R"({"Status":0})"},
+        {.body = R"({"Status":0,"ConsentData":{"DeviceId":7}})"},
+        {.body = "<html>"},
+    };
+    LaunchWithService("not JSON");
+    game->Tap("ConfirmAge");
+    for (const auto& failure : failures) {
+        server->Answer(kPath, failure);
+        Script("tap Accept\ntap OK");
+        ASSERT_FALSE(WickGDPR::haveConsent()) << failure.body;
+    }
+
+    AnswerWith({{"DeviceId", "theirs"}});
+    Script("tap Accept\ntap Next");
+    EXPECT_EQ(Json::parse(Preferences::GetString("GDPR"))["DeviceId"], "theirs");
+    const auto request = server->Received().back();
+    EXPECT_EQ(request.contentType, "application/json");
+    EXPECT_THAT(request.body, testing::StartsWith(R"({"App":1,"Platform":2,"Action":1,"DeviceId":")" + Device::InstallId()));
+    EXPECT_THAT(request.body, testing::EndsWith(R"("Id5":"","Id5Type":0})"));
+}
+
+TEST_F(ConsentTest, AServiceThatIsGoneIsAFailure) {
+    LaunchWithService();
+    server.reset();
+    Script("tap ConfirmAge\ntap Accept\ntap OK\nwait 1");
+    EXPECT_FALSE(WickGDPR::haveConsent());
+    EXPECT_TRUE(game->CanTap("Accept"));
+}
+
+TEST_F(ConsentTest, AStoredRecordIsSentAgainOnlyWhileItDiffers) {
+    LaunchWithService(R"({"DeviceId":"another"})");
+    AnswerWith({{"DeviceId", Device::InstallId()}});
+    game->Tap("Next");
+    ASSERT_TRUE(game->WaitUntil([] { return !Http::IsBusy(); }));
+    ASSERT_EQ(server->Received().size(), 1);
+    EXPECT_EQ(Json::parse(server->Received()[0].body)["Action"], 2);
+
+    WickGDPR::UpdateConsent();
+    EXPECT_FALSE(Http::IsBusy());
+}
+
+}  // namespace
+}  // namespace orb
