@@ -20,10 +20,8 @@ TEST(LevelDataTest, StartsAreBookedToThePointsThatTheyWon) {
         int points;
         const char* record;
     } visits[] = {
-        {3, 20, 2, "0;20;2;0,0,3,-1,-1,-1;False"},
-        {1, 19.5f, 2, "0;19.5;2;0,0,3,1,-1,-1;False"},
-        {1, 10, 4, "0;10;4;0,0,3,0,2,-1;False"},
-        {1, 8, 5, "0;8;5;0,0,3,0,2,1;False"},
+        {3, 20, 2, "0;20;2;0,0,3,-1,-1,-1;False"}, {1, 19.5f, 2, "0;19.5;2;0,0,3,1,-1,-1;False"},
+        {1, 10, 4, "0;10;4;0,0,3,0,2,-1;False"},   {1, 8, 5, "0;8;5;0,0,3,0,2,1;False"},
         {4, 7, 5, "0;7;5;0,0,3,0,2,1;False"},
     };
     LevelData level = LevelData::Fresh(0);

@@ -22,11 +22,14 @@ class SettingsDownloadTest : public EconomyTest {
 protected:
     /// The player has three points on level 3, for 40 s.
     void Download(const LoopbackServer& server) {
-        WriteFileAtomically(dataFolder.PathOf("services.json"), Json{{"economySettingsUrl", server.Url("/economy")}}.dump());
+        WriteFileAtomically(dataFolder.PathOf("services.json"),
+                            Json{{"economySettingsUrl", server.Url("/economy")}}.dump());
         Start({{"kLevelData_", "0|1|2;40;3"}});
         AwaitAnswer();
     }
-    void AwaitAnswer() { ASSERT_TRUE(game->WaitUntil([] { return !Http::IsBusy(); })); }
+    void AwaitAnswer() {
+        ASSERT_TRUE(game->WaitUntil([] { return !Http::IsBusy(); }));
+    }
 };
 
 TEST_F(SettingsDownloadTest, ANewerSetWaitsThroughARelaunchAndIsAppliedOnce) {

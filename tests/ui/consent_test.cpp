@@ -19,7 +19,9 @@ protected:
         WriteFileAtomically(dataFolder.PathOf("services.json"), Json{{"consentHost", server->Url()}}.dump());
         Launch([&] { Preferences::SetString("GDPR", storedRecord); });
     }
-    void AnswerWith(const Json& record) { server->Answer(kPath, {.body = Json{{"Status", 0}, {"ConsentData", record}}.dump()}); }
+    void AnswerWith(const Json& record) {
+        server->Answer(kPath, {.body = Json{{"Status", 0}, {"ConsentData", record}}.dump()});
+    }
 
     std::optional<LoopbackServer> server{std::in_place};
 };
@@ -45,7 +47,7 @@ TEST_F(ConsentTest, EveryFailureLeavesTheQuestionOpenUntilTheServiceAgrees) {
     game->Tap("ConfirmAge");
     for (const auto& failure : failures) {
         server->Answer(kPath, failure);
-        Script("tap Accept\ntap OK");
+        Script("tap Accept\ntap Ok");
         ASSERT_FALSE(WickGDPR::haveConsent()) << failure.body;
     }
 
@@ -54,14 +56,15 @@ TEST_F(ConsentTest, EveryFailureLeavesTheQuestionOpenUntilTheServiceAgrees) {
     EXPECT_EQ(Json::parse(Preferences::GetString("GDPR"))["DeviceId"], "theirs");
     const auto request = server->Received().back();
     EXPECT_EQ(request.contentType, "application/json");
-    EXPECT_THAT(request.body, testing::StartsWith(R"({"App":1,"Platform":2,"Action":1,"DeviceId":")" + Device::InstallId()));
+    EXPECT_THAT(request.body,
+                testing::StartsWith(R"({"App":1,"Platform":2,"Action":1,"DeviceId":")" + Device::InstallId()));
     EXPECT_THAT(request.body, testing::EndsWith(R"("Id5":"","Id5Type":0})"));
 }
 
 TEST_F(ConsentTest, AServiceThatIsGoneIsAFailure) {
     LaunchWithService();
     server.reset();
-    Script("tap ConfirmAge\ntap Accept\ntap OK\nwait 1");
+    Script("tap ConfirmAge\ntap Accept\ntap Ok\nwait 1");
     EXPECT_FALSE(WickGDPR::haveConsent());
     EXPECT_TRUE(game->CanTap("Accept"));
 }

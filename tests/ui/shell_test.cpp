@@ -18,7 +18,8 @@ using testing::Contains;
 /// The records of the first levels, each finished slowly for that many points.
 std::string Finished(const std::vector<int>& points) {
     std::vector<LevelData> levels;
-    for (const int won : points) levels.push_back({.id = static_cast<int>(levels.size()), .record = 500, .currentPoints = won});
+    for (const int won : points)
+        levels.push_back({.id = static_cast<int>(levels.size()), .record = 500, .currentPoints = won});
     return LevelData::Encode(levels);
 }
 
@@ -149,7 +150,8 @@ TEST_F(ShellTest, LeavingTheAppPausesARunAndLowLivesAreWarnedOfOnce) {
 
 TEST_F(ShellTest, ALevelThatCannotBeBuiltLeadsBackToTheMenu) {
     LaunchToMenu(100, 5, Finished({1}));
-    Assets::RegisterValue(Game::LevelPath(2), Template{"Broken", [](SceneObject&) { throw std::runtime_error("torn"); }});
+    Assets::RegisterValue(Game::LevelPath(2),
+                          Template{"Broken", [](SceneObject&) { throw std::runtime_error("torn"); }});
     Script("tap button level 2\ntap Play");
     ASSERT_TRUE(ReachesMenu());
     EXPECT_EQ(log.Take("Level.02"), 2);

@@ -11,7 +11,7 @@ namespace orb::drive {
 namespace {
 
 /// The controls that lead to the menu without taking an offer.
-constexpr std::string_view kWaysToMenu[] = {"Accept", "ConfirmAge", "Next", "OK", "Later", "Outside", "Menu"};
+constexpr std::string_view kWaysToMenu[] = {"Accept", "ConfirmAge", "Next", "Ok", "Later", "Outside", "Menu"};
 constexpr std::string_view kWaysToBall[] = {"Play", "Resume"};
 
 bool IsMenuReady() {

@@ -22,6 +22,8 @@ void DialogPause::OnClose() {
 }
 
 void DialogPause::CloseDialog() {
+    // While this fades a tap can still land beside it, and a second unpause would restore the pause.
+    if (Game::gameState != GameState::Paused) return;
     Game::Unpause(true);
     FadeAway();
 }

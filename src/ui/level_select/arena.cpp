@@ -28,8 +28,7 @@ void InitCell(LevelCell& cell, int levelNumber) {
 
 void ShowLocked(const LevelCell& cell) {
     const SpriteManager& sprites = SpriteManager::Sprites();
-    cell.title->color = kLockedTitle;
-    cell.title->style.size = kLockedTitleSize;
+    cell.PaintTitleLocked();
     cell.PlaceTitle(false);
     cell.bg->sprite = sprites.spriteLevelLocked;
     cell.points->sprite = sprites.spritePointsLocked;
@@ -41,8 +40,7 @@ void ShowProgress(const LevelCell& cell, const LevelData& level) {
     const SpriteManager& sprites = SpriteManager::Sprites();
     const bool isReached = cell.button->levelNumber <= Economy::GetHighestFinishedLevel(false) + 1;
     const bool isFree = level.IsFinished() && level.HasAllPoints();
-    cell.title->color = isReached ? kWhite : Arena::kUnplayableTitle;
-    cell.title->style.size = cell.titleInitialSize;
+    cell.PaintTitle(isReached ? kWhite : Arena::kUnplayableTitle);
     cell.PlaceTitle(level.IsFinished());
     cell.bg->sprite = isFree      ? sprites.spriteLevelFreePlay
                       : isReached ? sprites.spriteLevelPlayed
@@ -60,6 +58,20 @@ void ButtonLevel::OnButton() {
 
 void LevelCell::PlaceTitle(bool abovePoints) const {
     title->Transform().SetAnchoredPosition(abovePoints ? titleInitialPosition : titleInitialPosition + kTitleDrop);
+}
+
+void LevelCell::PaintTitle(const Color& color) const {
+    title->color = color;
+    title->style.size = titleInitialSize;
+    title->outline = titleInitialOutline;
+    title->shadow = titleInitialShadow;
+}
+
+void LevelCell::PaintTitleLocked() const {
+    title->color = kLockedTitle;
+    title->style.size = kLockedTitleSize;
+    title->outline = {};
+    title->shadow = {};
 }
 
 void Arena::OnFirstFrame() {
@@ -120,6 +132,8 @@ void Arena::SetParenting() {
         if (cell.button) MoveToLayer(*cell.button, Buttons);
         cell.titleInitialPosition = cell.title->Transform().AnchoredPosition();
         cell.titleInitialSize = cell.title->style.size;
+        cell.titleInitialOutline = cell.title->outline;
+        cell.titleInitialShadow = cell.title->shadow;
     }
 }
 

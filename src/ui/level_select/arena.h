@@ -31,9 +31,14 @@ struct LevelCell {
     Ref<ButtonLevel> button;
     Vector2 titleInitialPosition;  ///< Above the points.
     float titleInitialSize = 0;
+    TextOutline titleInitialOutline;
+    TextShadow titleInitialShadow;
 
     /// Above the points, or in the middle of a cell that shows none.
     void PlaceTitle(bool abovePoints) const;
+    void PaintTitle(const Color& color) const;
+    /// Small, dark and without its rim, which would drown it.
+    void PaintTitleLocked() const;
 };
 
 /// A page of the level select, with a title and the cells of one arena's levels.

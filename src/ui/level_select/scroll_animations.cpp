@@ -51,7 +51,7 @@ Routine ScrollLevels::PointsAnimation(int levelNumber, int fromPoints, int toPoi
     ArenaLevel& page = PageOfLevel(levelNumber);
     const LevelCell& cell = CellOf(levelNumber);
     MakeRoomForPoints(levelNumber, true);
-    cell.title->color = kWhite;
+    cell.PaintTitle(kWhite);
     cell.points->sprite = SpriteManager::Sprites().spritePoints.at(fromPoints);
 
     Tween last;
@@ -102,7 +102,7 @@ Routine ScrollLevels::UnlockAnimation(int arenaNumber, bool doScroll) {
     page.centerUnlockedLabel->text = "0";
     co_await Seconds{kBadgeSeconds};
     for (const LevelCell& cell : page.cells) {
-        cell.title->color = Arena::kUnplayableTitle;
+        cell.PaintTitle(Arena::kUnplayableTitle);
         cell.points->sprite = SpriteManager::Sprites().spritePoints[0];
         cell.bg->sprite = SpriteManager::Sprites().spriteLevelUnplayable;
         Pop(*cell.bg);

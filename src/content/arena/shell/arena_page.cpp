@@ -86,7 +86,7 @@ void BuildArenaPage(SceneObject& root) {
 
     arena.card = Picture(page, {}).Named("Card").Size(kCardSize.x, kCardSize.y).At({0, kCardLine});
     arena.picture = Icon(page, {}, 500).Named("Picture").At({kPictureColumn, 62});
-    arena.subjectLabel = Label(page, "", type::kHeading).Named("Subject").Size(540, 80).At({kPictureColumn, -242});
+    arena.subjectLabel = Label(page, "", type::kHeading).Named("Subject").Size(500, 80).At({kPictureColumn, -242});
     BuildTitle(arena, page);
     BuildBadge(arena, page);
     for (int slot = 0; slot < EconomySettings::levelsPerArena; ++slot) arena.cells.push_back(BuildCell(page, slot));
