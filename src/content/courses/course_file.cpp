@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/courses/arena/arena_level.h"
+#include "content/courses/meta/meta_map.h"
 #include "content/courses/practice_course.h"
 #include "engine/assets/asset_files.h"
 #include "engine/platform/files.h"
@@ -166,8 +167,7 @@ bool IsArenaCourse(std::string_view file) {
 
 Template CourseTemplate(const std::string& file) {
     if (std::filesystem::path(file).filename() == "practice") return PracticeCourse();
-    if (IsArenaCourse(file)) return ArenaLevelTemplate(file);
-    throw std::invalid_argument(file + " is no course");
+    return IsArenaCourse(file) ? ArenaLevelTemplate(file) : MetaMapTemplate(file);
 }
 
 }  // namespace orb

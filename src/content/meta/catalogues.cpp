@@ -1,12 +1,9 @@
 #include "content/courses/course_file.h"
-#include "content/courses/practice_course.h"
 #include "content/meta/collections/collections.h"
 #include "content/meta/map_extras.h"
 #include "content/meta/meta_tables.h"
 #include "engine/assets/asset_files.h"
-#include "level/map/level_map.h"
 #include "meta/data/tables.h"
-#include "play/course/checkpoint_instant.h"
 
 namespace orb {
 namespace {
@@ -21,19 +18,6 @@ std::vector<AssetReference<Template>> MapsIn(std::string_view folder,
         maps.emplace_back(file);
     }
     return maps;
-}
-
-/// Stands in while there are no map files.
-AssetReference<Template> PracticeMap() {
-    const auto build = [](SceneObject& root) {
-        PracticeCourse().build(root);
-        auto& map = root.Add<LevelMap>();
-        map.start_Pos = root.AddChild("Start", root.FindChild("Level Start")->LocalPosition() + kUp * 0.55f);
-        map.pos_Prefinish = root.FindChild("Checkpoint");
-        map.Listcheckpoint = {map.pos_Prefinish->Get<CheckpointInstant>()};
-    };
-    Assets::RegisterValue("PracticeMap", Template{"Practice", build});
-    return AssetReference<Template>("PracticeMap");
 }
 
 LevelBallSO BallCatalogue() {
@@ -61,10 +45,8 @@ Data_ball PriceList(const std::vector<collections::Item>& items) {
 
 void FillCatalogues(MetaTables& tables) {
     tables.assetMap = MapsIn("courses/meta");
-    if (tables.assetMap.empty()) tables.assetMap = {PracticeMap()};
     tables.levelAllRace = MapsIn("courses/race", RaceMap);
-    if (const auto bonus = MapsIn("courses/bonus"); !bonus.empty())
-        tables.levelBonus = CourseTemplate(bonus[0].Address());
+    tables.levelBonus = CourseTemplate("courses/bonus/01.json");
 
     RegisterMapOffers();
     collections::RegisterAssets();

@@ -10,7 +10,6 @@
 namespace orb::arena {
 namespace {
 
-constexpr float kBerth = kBallRadius + 0.3f;  ///< What the line keeps between the ball's centre and a hazard.
 constexpr float kWaitingRoom = 2;
 
 /// Lays a floor with room to wait before a hazard that reaches `reach` either way along it, and gives the hazard's z.
@@ -21,7 +20,7 @@ float LayHazardFloor(Track& track, float reach) {
     return middle;
 }
 
-void HoldBefore(Track& track, float reach, Track::Danger danger) {
+void HoldBefore(Track& track, float reach, Danger danger) {
     track.HoldFor(2 * reach + kWaitingRoom + kBerth, std::move(danger));
 }
 
@@ -30,7 +29,7 @@ float DistanceToBox(const SceneObject& unitBox, const Vector3& point) {
     return length(outside * unitBox.WorldScale());
 }
 
-Track::Danger BladesOf(const ControllerPropeller& propeller) {
+Danger BladesOf(const ControllerPropeller& propeller) {
     return [hub = propeller.propellerHub](const Vector3& ball, float seconds) {
         // The ball is turned back in place of turning every blade on.
         const Quaternion back = AngleAxis(hub->Require<Rotor>().rotationSpeed * seconds, hub->Up());
@@ -55,7 +54,7 @@ void ReadTiming(SpawnTiming& timing, CourseFields& fields) {
 }
 
 /// With no bullet in the air there is no telling when the next one comes.
-Track::Danger BulletsOf(Ref<SceneObject> gun, const BulletSettings& settings) {
+Danger BulletsOf(Ref<SceneObject> gun, const BulletSettings& settings) {
     return [gun, settings](const Vector3& ball, float seconds) {
         const auto* bullet = gun->GetInTree<BulletBall>();
         if (!bullet) return true;
@@ -80,7 +79,7 @@ float LayGun(Track& track, CourseFields& fields, ControllerGeneric& gun, BulletS
     return 2 * reach;
 }
 
-Track::Danger BouldersOf(Ref<SceneObject> spawner) {
+Danger BouldersOf(Ref<SceneObject> spawner) {
     return [spawner](const Vector3& ball, float seconds) {
         constexpr float kMostGain = 1.2f;  ///< Of speed on the chute, in a second.
         const Vector3 place = spawner->InverseTransformPoint(ball);

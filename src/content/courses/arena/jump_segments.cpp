@@ -3,46 +3,16 @@
 namespace orb::arena {
 namespace {
 
-constexpr float kGravity = 9.81f;
-constexpr float kAirDrag = 0.1f;
-/// How far past the far edge a jump is aimed: this far, or this share of a long one.
-constexpr float kOvershoot = 2.5f;
-constexpr float kOvershootShare = 0.3f;
-constexpr Limits kJumpSpeeds{2, 14};
-
-/// The ball's velocity, ahead and up, when it takes off at some speed.
-using Launch = std::function<Vector2(float speed)>;
-
-/// Points of a flight, ahead and up, until it comes down through `height`. None if it never gets that high.
-std::vector<Vector2> Flight(Vector2 velocity, float height) {
-    constexpr float kStep = 0.02f;
-    std::vector<Vector2> points;
-    Vector2 position;
-    bool wasAbove = height <= 0;
-    while (velocity.y >= 0 || position.y > height) {
-        velocity = (velocity - Vector2(0, kGravity * kStep)) * (1 - kAirDrag * kStep);
-        points.push_back(position += velocity * kStep);
-        wasAbove |= position.y > height;
-    }
-    return wasAbove ? points : std::vector<Vector2>{};
-}
-
 /// Leaves a gap after the road's end, lays the floor to land on, and the line through the air from `takeOff`.
 void LayJump(Track& track, CourseFields& fields, const Vector3& takeOff, const Launch& launch) {
     track.Skip({0, fields.Number("rise", {-20, 20}, 0), fields.Number("gap", {0.5f, 40})});
     const Vector3 way = track.End() - takeOff;
     track.LayFloor(fields.Number("landing", {6, kLengths.max}, 12));
 
-    for (float speed = kJumpSpeeds.min; speed <= kJumpSpeeds.max; speed += 0.1f) {
-        const auto points = Flight(launch(speed), way.y);
-        if (points.empty() || points.back().x < way.z + std::max(kOvershoot, kOvershootShare * way.z)) continue;
-        track.LineTo(takeOff, speed);
-        for (size_t i = (points.size() - 1) % 8; i < points.size(); i += 8) {
-            track.FlyTo(takeOff + Vector3(0, points[i].y, points[i].x), speed);
-        }
-        return;
-    }
-    fields.Refuse("gap", "cannot be jumped: shorten it, or lower its far side");
+    const auto jump = PlanJump({way.z, way.y}, launch);
+    if (!jump) fields.Refuse("gap", "cannot be jumped: shorten it, or lower its far side");
+    track.LineTo(takeOff, jump->speed);
+    for (const Vector2& point : jump->flight) track.FlyTo(takeOff + Vector3(0, point.y, point.x), jump->speed);
 }
 
 }  // namespace

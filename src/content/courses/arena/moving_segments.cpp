@@ -37,17 +37,6 @@ void SetPath(const Track& track, RemoteControl& platform, const MobilePath& path
     path.FinishHandle().PlaceAgainst(start, {Center, Center, Center, way.x, way.y, way.z});
 }
 
-/// Whether a platform is at one end of its path now, and still will be in some seconds.
-std::function<bool()> StaysAt(Ref<SceneObject> body, const Vector3& towardsThatEnd, float seconds) {
-    return [=] {
-        const auto& platform = body->Require<PlatformMobile>();
-        const auto action = platform.CurrentAction();
-        const bool rests = action == PlatformMobile::ActionType::pause || action == PlatformMobile::ActionType::delay;
-        const Vector3 nextMove = platform.PositionIn(platform.TimeLeft() + platform.pause / 2) - platform.PositionIn(0);
-        return rests && platform.TimeLeft() > seconds && dot(nextMove, towardsThatEnd) < 0;
-    };
-}
-
 }  // namespace
 
 void LayBelt(Track& track, CourseFields& fields) {

@@ -3,18 +3,6 @@
 #include "content/stage/play_rig.h"
 
 namespace orb::arena {
-namespace {
-
-constexpr float kSettingOff = 8;  ///< The acceleration of a ball that leaves a hold.
-constexpr float kLateness[] = {0, 0.2f, 0.4f, 0.6f};
-constexpr float kLookStep = 0.4f;
-
-float TimeToRoll(float distance, float topSpeed) {
-    const float runUp = std::min(distance, Square(topSpeed) / (2 * kSettingOff));
-    return std::sqrt(2 * runUp / kSettingOff) + (distance - runUp) / topSpeed;
-}
-
-}  // namespace
 
 void Track::BeginSegment(const Vector3& offset, float newWidth, float newSpeed) {
     Skip(offset);
@@ -84,17 +72,6 @@ void Track::LineTo(const Vector3& place, float atSpeed) {
 
 void Track::FlyTo(const Vector3& place, float atSpeed) {
     line_.FlyTo(BallAt(place), atSpeed);
-}
-
-void Track::HoldFor(float distance, Danger danger) {
-    Hold([line = Ref(&line_), from = line_.Length(), topSpeed = speed, distance, danger = std::move(danger)] {
-        for (float rolled = kLookStep; rolled <= distance; rolled += kLookStep) {
-            const Vector3 ball = line->PositionAt(from + rolled);
-            const auto isHit = [&](float late) { return danger(ball, late + TimeToRoll(rolled, topSpeed)); };
-            if (std::ranges::any_of(kLateness, isHit)) return false;
-        }
-        return true;
-    });
 }
 
 }  // namespace orb::arena

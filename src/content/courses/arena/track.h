@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/courses/arena/piece_templates.h"
-#include "content/courses/racing_line.h"
+#include "content/courses/line_planning.h"
 
 namespace orb::arena {
 
@@ -24,9 +24,6 @@ struct Fit {
 /// Places are in the space of the current segment: x to the right, y up and z ahead of the middle of its near edge.
 class Track {
 public:
-    /// Whether a ball at a place in the world would be hit, some seconds from now.
-    using Danger = std::function<bool(const Vector3& ball, float seconds)>;
-
     Track(int arena, RacingLine& line) : pieces(arena), line_(line) {}
 
     const PieceTemplates pieces;
@@ -65,8 +62,7 @@ public:
     void LineTo(const Vector3& place, float atSpeed);
     void FlyTo(const Vector3& place, float atSpeed);
     void Hold(std::function<bool()> isClear, Ref<SceneObject> ride = {}) { line_.HoldHere(std::move(isClear), ride); }
-    /// Waits at the line's last point until the next `distance` of it can be rolled without meeting `danger`.
-    void HoldFor(float distance, Danger danger);
+    void HoldFor(float distance, Danger danger) { HoldUntilSafe(line_, distance, speed, std::move(danger)); }
 
 private:
     Quaternion Facing() const { return Euler(0, 90.0f * heading_, 0); }

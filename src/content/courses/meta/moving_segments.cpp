@@ -1,0 +1,106 @@
+#include "content/courses/meta/parts.h"
+#include "content/courses/meta/segments.h"
+#include "level/platforms/conveyor.h"
+#include "level/platforms/platform_balance.h"
+#include "level/platforms/platform_mobile.h"
+#include "level/platforms/platform_moving.h"
+#include "level/platforms/platform_temporary.h"
+
+namespace orb::maps {
+namespace {
+
+constexpr float kDockLength = 5;
+
+/// A deck that goes on from the road's end.
+SceneObject& AddDeck(Paver& paver, std::string name, float length, const MaterialPtr& top) {
+    return MakeDeck(paver.Site(std::move(name), {0, 0, length / 2}), paver.width, length, top, paver.look.moverTrim);
+}
+
+/// Lays a road to wait on, and after it a deck that shuttles by `travel`. The line waits for it to be there for `stay`.
+SceneObject& LayShuttle(Paver& paver, CourseFields& fields, float length, const Vector3& travel, float stay) {
+    paver.LevelOut();
+    paver.Road({.length = kDockLength - 2});
+    paver.Pave(paver.Advance({.length = 2}));
+    SceneObject& deck = AddDeck(paver, "Platform", length, paver.look.mover);
+    Drive(deck);
+    auto& motion = deck.Add<PlatformMobile>();
+    motion.finishPositionOffset = deck.Rotation() * travel;
+    motion.speed = fields.Number("pace", {1, 10}, 5);
+    motion.pause = fields.Number("pause", {2, 10}, 2.2f);
+    paver.line.HoldHere(StaysAt(deck, -motion.finishPositionOffset, stay));
+    return deck;
+}
+
+}  // namespace
+
+void LayFerry(Paver& paver, CourseFields& fields) {
+    constexpr float kLength = 6;
+    constexpr float kBoardingSpeed = 5;
+    const Vector3 travel = fields.Vector("travel", {-60, 60});
+    if (travel.z < 0 || length(travel) < 1) fields.Refuse("travel", "must be a unit or more, and not backwards");
+    SceneObject& ferry = LayShuttle(paver, fields, kLength, travel, 1.6f);
+    ferry.Add<Platform_Moving>();
+    paver.LineTo({0, 0, kLength / 2}, kBoardingSpeed);
+    paver.Skip(travel);
+    paver.LineTo({0, 0, kLength / 2}, kBoardingSpeed);
+    paver.line.HoldHere(StaysAt(ferry, ferry.Rotation() * travel, 1.3f), ferry);
+    paver.Skip({0, 0, kLength});
+    paver.Road({.length = kDockLength});
+}
+
+void LaySlider(Paver& paver, CourseFields& fields) {
+    constexpr float kLength = 6;
+    const float side = ReadSide(fields);
+    const int count = fields.Integer("count", kCounts, 1);
+    for (int i = 0; i < count; ++i) {
+        LayShuttle(paver, fields, kLength, kRight * (i % 2 == 0 ? side : -side) * (paver.width + 1), 1.5f);
+        paver.Guide(paver.Advance({.length = kLength}));
+        paver.Road({.length = kDockLength});
+    }
+}
+
+void LayBelt(Paver& paver, CourseFields& fields) {
+    const float length = fields.Number("length", kLengths, 12);
+    const float pace = fields.Number("pace", {-15, 15}, 4);
+    const bool sideways = fields.Flag("sideways");
+    paver.LevelOut();
+    // It always runs the way that its arrows point.
+    SceneObject& belt = paver.Site("Belt", {0, 0, length / 2});
+    belt.SetLocalRotation(paver.Heading() * Euler(0, (sideways ? 90 : 0) + (pace < 0 ? 180 : 0), 0));
+    MakeDeck(belt, sideways ? length : paver.width, sideways ? paver.width : length, paver.look.belt, paver.look.moverTrim);
+    Drive(belt);
+    belt.Add<Conveyor>().speed = std::abs(pace);
+    paver.Guide(paver.Advance({.length = length}));
+}
+
+void LaySeesaw(Paver& paver, CourseFields& fields) {
+    const float length = fields.Number("length", {4, 30}, 12);
+    const float angle = fields.Number("angle", {1, 20}, 6);
+    // However it is tipped, the ball steps down on to it and down off it.
+    const Vector3 step = kDown * (length / 2 * std::sin(Radians(angle)) + 0.05f);
+    paver.LevelOut();
+    paver.Skip(step);
+    SceneObject& plank = AddDeck(paver, "Seesaw", length, paver.look.mover);
+    Drive(plank);
+    auto& balance = plank.Add<PlatformBalance>();
+    balance.angleLimit = angle;
+    balance.autoMovement = true;
+    balance.autoMovementSpeed = fields.Number("pace", {1, 40}, 8);
+    const MeshPtr axle = MeshBuilder().At(kZero, Euler(0, 0, 90)).AddCapsule(0.4f, paver.width + 1.4f, 12).Build();
+    AddShape(plank, kDown * 0.5f, axle, paver.look.steel);
+    paver.Guide(paver.Advance({.length = length}));
+    paver.Skip(step);
+    paver.Road({.length = 10});
+}
+
+void LayFragile(Paver& paver, CourseFields& fields) {
+    constexpr float kTileLength = 4;
+    const float fade = fields.Number("fade", {0.3f, 10}, 1.2f);
+    paver.LevelOut();
+    for (int tile = fields.Integer("count", kCounts, 4); tile > 0; --tile) {
+        AddDeck(paver, "Tile", kTileLength, paver.look.fragile).Add<PlatformTemporary>().fadeTime = fade;
+        paver.Guide(paver.Advance({.length = kTileLength}));
+    }
+}
+
+}  // namespace orb::maps
