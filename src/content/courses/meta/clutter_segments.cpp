@@ -38,7 +38,8 @@ void Loosen(SceneObject& thing, float mass, const std::string& sound) {
 }
 
 MeshPtr PinMesh() {
-    const Profile outline{{0, 0.6f}, {0.12f, 0.55f}, {0.15f, 0.42f}, {0.09f, 0.2f}, {0.16f, 0}, {0.25f, -0.25f}, {0.17f, -0.6f}, {0, -0.6f}};
+    const Profile outline{{0, 0.6f},  {0.12f, 0.55f},  {0.15f, 0.42f}, {0.09f, 0.2f},
+                          {0.16f, 0}, {0.25f, -0.25f}, {0.17f, -0.6f}, {0, -0.6f}};
     MeshBuilder mesh;
     mesh.AddLathe(outline, 10).Colored(Color::Hex(0xf5362c)).At(kUp * 0.2f).AddCylinder(0.115f, 0.14f, 10);
     return mesh.Build();
@@ -58,7 +59,8 @@ void LayPosts(Paver& paver, CourseFields& fields) {
 void LayGates(Paver& paver, CourseFields& fields) {
     const float opening = fields.Number("opening", {1.5f, paver.width}, paver.width / 2);
     LaySlalom(paver, fields, (paver.width - opening) / 2, [&](SceneObject& site, float open) {
-        AddBlock(site, {-open * opening / 2, 0.5f, 0}, {paver.width - opening, 1, 0.5f}, paver.look.wall).isStatic = true;
+        AddBlock(site, {-open * opening / 2, 0.5f, 0}, {paver.width - opening, 1, 0.5f}, paver.look.wall).isStatic =
+            true;
     });
 }
 

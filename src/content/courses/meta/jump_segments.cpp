@@ -52,8 +52,8 @@ void LayTrampoline(Paver& paver, CourseFields& fields) {
     site.Add<BoxCollider>(Vector3{paver.width, 0.4f, kPadLength - 1}).SetTrigger(true);
     auto& trampoline = site.Add<Trampoline>();
     trampoline.force = force;
-    trampoline.trampoline =
-        AddShape(site, kZero, MeshBuilder().AddBox({paver.width - 0.3f, 0.12f, kPadLength - 0.3f}).Build(), paver.look.spring);
+    trampoline.trampoline = AddShape(
+        site, kZero, MeshBuilder().AddBox({paver.width - 0.3f, 0.12f, kPadLength - 0.3f}).Build(), paver.look.spring);
     paver.Pave(paver.Advance({.length = kPadLength}));
     LayJump(paver, fields, kPadLength - 0.1f, [=](float speed) { return Vector2(speed, force); });
 }

@@ -26,7 +26,8 @@ std::shared_ptr<Texture> Whirl(const Color& color) {
         const float arms = 0.5f + 0.5f * std::sin(3 * std::atan2(at.y, at.x) + 9 * length(at));
         return Lerp(color, kWhite, 0.5f * arms).WithAlpha(length(at) < 1 ? 0.85f * Square(length(at)) : 0);
     };
-    return std::make_shared<Texture>(128, 128, [texel] { return Bitmap::Generate(128, 128, texel); }, kSurfaceTexture);
+    return std::make_shared<Texture>(
+        128, 128, [texel] { return Bitmap::Generate(128, 128, texel); }, kSurfaceTexture);
 }
 
 void AddZone(Paver& paver, int multiplier, float length) {
@@ -102,7 +103,8 @@ void LayPortal(Paver& paver, CourseFields& fields) {
     MeshBuilder veil;
     veil.AddQuad({-radius, -radius, 0}, {-radius, radius, 0}, {radius, radius, 0}, {radius, -radius, 0});
     AddShape(site, kZero, veil.Build(), portal.m_Portal).Require<MeshRenderer>().castShadows = false;
-    AddShape(site, kZero, MeshBuilder().At(kZero, Euler(90, 0, 0)).AddTorus(radius, 0.3f, 32, 8).Build(), paver.look.gold);
+    AddShape(site, kZero, MeshBuilder().At(kZero, Euler(90, 0, 0)).AddTorus(radius, 0.3f, 32, 8).Build(),
+             paver.look.gold);
     paver.Road({.length = 12});
 }
 

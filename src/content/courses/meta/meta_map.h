@@ -4,7 +4,8 @@
 
 namespace orb {
 
-/// The ready-made map that a file describes. Instantiating it reads the file, and throws a `CourseError` if it is wrong.
+/// The ready-made map that a file describes. Instantiating it reads the file, and throws a `CourseError` if it is
+/// wrong.
 Template MetaMapTemplate(const std::string& file);
 
 }  // namespace orb

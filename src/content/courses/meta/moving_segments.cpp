@@ -67,7 +67,8 @@ void LayBelt(Paver& paver, CourseFields& fields) {
     // It always runs the way that its arrows point.
     SceneObject& belt = paver.Site("Belt", {0, 0, length / 2});
     belt.SetLocalRotation(paver.Heading() * Euler(0, (sideways ? 90 : 0) + (pace < 0 ? 180 : 0), 0));
-    MakeDeck(belt, sideways ? length : paver.width, sideways ? paver.width : length, paver.look.belt, paver.look.moverTrim);
+    MakeDeck(belt, sideways ? length : paver.width, sideways ? paver.width : length, paver.look.belt,
+             paver.look.moverTrim);
     Drive(belt);
     belt.Add<Conveyor>().speed = std::abs(pace);
     paver.Guide(paver.Advance({.length = length}));

@@ -56,7 +56,8 @@ Stretch Paver::Advance(const Shape& shape) {
         const float at = i * step;
         if (i > 0) position_ += rotationAt(at - step / 2) * kForward * step;
         const float half = eased(from.width, width, at) / 2;
-        stretch.push_back({Compose(position_, rotationAt(at)), -half, half, eased(from.dish, shape.dish, at), along_ + at});
+        stretch.push_back(
+            {Compose(position_, rotationAt(at)), -half, half, eased(from.dish, shape.dish, at), along_ + at});
     }
     yaw_ += shape.turn;
     along_ += shape.length;
@@ -72,7 +73,8 @@ void Paver::Pave(const Stretch& stretch) {
 void Paver::Guide(const Stretch& stretch, const Lane& lane) {
     for (const Section& cut : stretch) {
         const Vector3 ball = cut.At(cut.Middle() + (lane ? lane(cut.along - stretch.front().along) : 0), kBallRadius);
-        const bool goesOn = line.Points().empty() || dot(ball - line.Points().back().position, Vector3(cut.pose[2])) > 0.1f;
+        const bool goesOn =
+            line.Points().empty() || dot(ball - line.Points().back().position, Vector3(cut.pose[2])) > 0.1f;
         if (goesOn) line.LineTo(ball, speed);
     }
 }
@@ -118,7 +120,8 @@ void Paver::AddKerbs(const Stretch& stretch) {
             const Section& cut = stretch[i];
             if (i % kSectionsPerRod == 0 || i + 1 == stretch.size()) points.push_back(cut.At(cut.*edge, kBallRadius));
             if (i % kSectionsPerPost != 0) continue;
-            trim_.At(cut.At(cut.*edge, 0.15f), LookRotation(Vector3(cut.pose[2]), Vector3(cut.pose[1]))).AddBox({0.12f, 0.7f, 0.12f});
+            trim_.At(cut.At(cut.*edge, 0.15f), LookRotation(Vector3(cut.pose[2]), Vector3(cut.pose[1])))
+                .AddBox({0.12f, 0.7f, 0.12f});
         }
         Kerb(points);
     }

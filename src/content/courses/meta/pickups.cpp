@@ -11,7 +11,7 @@ constexpr float kHover = 0.15f;  ///< Above the ball's centre.
 constexpr float kCoinSpacing = 2.2f;
 
 MeshPtr CoinMesh() {
-    const Profile face{{0, 0.05f}, {0.27f, 0.05f}, {0.31f, 0.09f}, {0.42f, 0.07f},
+    const Profile face{{0, 0.05f},      {0.27f, 0.05f},  {0.31f, 0.09f},  {0.42f, 0.07f},
                        {0.42f, -0.07f}, {0.31f, -0.09f}, {0.27f, -0.05f}, {0, -0.05f}};
     static const MeshPtr mesh = MeshBuilder().At(kZero, Euler(90, 0, 0)).AddLathe(face, 12).Build();
     return mesh;
@@ -42,7 +42,8 @@ void PutPickups(Paver& paver, CourseFields& fields, float from) {
     const int coins = fields.Integer("coins", {0, 60}, 0);
     const float spacing = std::min(length / (coins + 1), coins > 5 ? 2 * kCoinSpacing : kCoinSpacing);
     for (int i = 0; i < coins; ++i) {
-        SceneObject& coin = AddPickup(paver, "Coin", from + length / 2 + (i - (coins - 1) / 2.0f) * spacing, CoinMesh());
+        SceneObject& coin =
+            AddPickup(paver, "Coin", from + length / 2 + (i - (coins - 1) / 2.0f) * spacing, CoinMesh());
         coin.Add<CapsuleCollider>(0.55f, 1.6f).SetTrigger(true);
         coin.Add<CoinMap>();
     }

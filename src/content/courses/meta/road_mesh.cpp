@@ -59,7 +59,8 @@ void AddRoadTop(MeshBuilder& mesh, const Stretch& stretch) {
 
 void AddRoadHull(MeshBuilder& mesh, const Stretch& stretch) {
     const int columns = ColumnsFor(stretch);
-    AddBand(mesh, stretch, 1, [](const Section& cut, float share) { return cut.At(cut.right, -share * kRoadThickness); });
+    AddBand(mesh, stretch, 1,
+            [](const Section& cut, float share) { return cut.At(cut.right, -share * kRoadThickness); });
     AddBand(mesh, stretch, 1,
             [](const Section& cut, float share) { return cut.At(cut.left, (share - 1) * kRoadThickness); });
     AddBand(mesh, stretch, columns, [](const Section& cut, float share) {

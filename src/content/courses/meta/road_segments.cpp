@@ -8,9 +8,7 @@ constexpr Limits kSlopes{-35, 20};
 
 /// The fields that every plain road takes.
 Shape ReadShape(CourseFields& fields, float length) {
-    return {.length = length,
-            .slope = fields.Number("slope", kSlopes, 0),
-            .dish = fields.Number("dish", {0, 4}, 0)};
+    return {.length = length, .slope = fields.Number("slope", kSlopes, 0), .dish = fields.Number("dish", {0, 4}, 0)};
 }
 
 Shape ReadStraightOrTurning(CourseFields& fields) {

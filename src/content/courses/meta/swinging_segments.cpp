@@ -2,9 +2,9 @@
 #include "content/courses/meta/parts.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_source.h"
-#include "engine/core/date_time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/time.h"
 #include "level/obstacles/hammer_lac.h"
 #include "level/obstacles/obstacle_controller.h"
 #include "level/platforms/platform_mobile.h"
@@ -32,7 +32,8 @@ template <class P>
 Danger HeadOf(Ref<SceneObject> site, Ref<P> pendulum, float arm, Vector2 extents) {
     return [=](const Vector3& ball, float seconds) {
         const float sideways = arm * std::sin(Radians(pendulum->maxAngle * pendulum->SwingIn(SwingTime(seconds))));
-        return std::abs(site->InverseTransformPoint(ball).z) < extents.y + kBerth && std::abs(sideways) < extents.x + kBerth;
+        return std::abs(site->InverseTransformPoint(ball).z) < extents.y + kBerth &&
+               std::abs(sideways) < extents.x + kBerth;
     };
 }
 
@@ -78,7 +79,8 @@ void LayHammers(Paver& paver, CourseFields& fields) {
         shaft.At({0, 0, -kArm / 2}, Euler(90, 0, 0)).AddCylinder(0.13f, kArm, 10).At(kZero).AddCapsule(0.28f, 2.6f, 10);
         AddShape(pivot, kZero, shaft.Build(), paver.look.steel);
         const MeshPtr head = MeshBuilder().At(kZero, Euler(0, 0, 90)).AddCylinder(kRadius, kHeadLength, 18).Build();
-        AddShape(pivot, {0, 0, -kArm}, head, paver.look.hazardStripes).Add<BoxCollider>(Vector3{kHeadLength, 1.2f, 1.2f});
+        AddShape(pivot, {0, 0, -kArm}, head, paver.look.hazardStripes)
+            .Add<BoxCollider>(Vector3{kHeadLength, 1.2f, 1.2f});
         return HeadOf(site, Ref(&hammer), kArm, {kHeadLength / 2, kRadius});
     });
 }
@@ -97,10 +99,12 @@ void LayWreckers(Paver& paver, CourseFields& fields) {
 
         MeshBuilder chain;
         for (int link = 0; link < 7; ++link) {
-            chain.At({0, -0.5f * link - 0.15f, 0}, Euler(90, 90.0f * link, 0), {1, 1, 1.5f}).AddTorus(0.17f, 0.05f, 8, 4);
+            chain.At({0, -0.5f * link - 0.15f, 0}, Euler(90, 90.0f * link, 0), {1, 1, 1.5f})
+                .AddTorus(0.17f, 0.05f, 8, 4);
         }
         AddShape(pivot, kZero, chain.Build(), paver.look.steel);
-        AddShape(pivot, kDown * kArm, MeshBuilder().AddSphere(kRadius, 20).Build(), paver.look.hazard).Add<SphereCollider>(kRadius);
+        AddShape(pivot, kDown * kArm, MeshBuilder().AddSphere(kRadius, 20).Build(), paver.look.hazard)
+            .Add<SphereCollider>(kRadius);
         return HeadOf(site, Ref(&wrecker), kArm, {kRadius, kRadius});
     });
 }
@@ -124,7 +128,8 @@ void LaySaws(Paver& paver, CourseFields& fields) {
         AddWhine(site);
         return [=, site = Ref(&site), saw = Ref(&saw)](const Vector3& ball, float seconds) {
             const Vector3 place = site->InverseTransformPoint(ball);
-            return std::hypot(place.x - saw->lateralOffset * saw->SwingIn(SwingTime(seconds)), place.z) < kRadius + kBerth;
+            return std::hypot(place.x - saw->lateralOffset * saw->SwingIn(SwingTime(seconds)), place.z) <
+                   kRadius + kBerth;
         };
     });
 }
@@ -146,7 +151,8 @@ void LayPistons(Paver& paver, CourseFields& fields) {
         motion.pause = 1.3f;
         motion.delay = 0.7f * index;
         return [site = Ref(&site), motion = Ref(&motion), size](const Vector3& ball, float seconds) {
-            const Vector3 apart = site->InverseTransformPoint(ball) - site->InverseTransformPoint(motion->PositionIn(seconds));
+            const Vector3 apart =
+                site->InverseTransformPoint(ball) - site->InverseTransformPoint(motion->PositionIn(seconds));
             return std::abs(apart.x) < size.x / 2 + kBerth && std::abs(apart.z) < size.z / 2 + kBerth;
         };
     });

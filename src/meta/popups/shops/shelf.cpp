@@ -4,6 +4,7 @@
 #include "meta/game_manager.h"
 #include "meta/game_play.h"
 #include "meta/menu/game_ui.h"
+#include "meta/popups/popup_store.h"
 #include "services/analytics/app_tracking_event.h"
 
 namespace orb {
@@ -107,7 +108,11 @@ void Shelf::Buy(int id) {
     Data_User& player = PlayerData();
     const int price = PriceOf(id);
     if (Owns(id)) return;
-    if (player.coin < price + goods.isScenery) return;
+    if (player.coin < price + goods.isScenery) {
+        PopupStore& store = *GameUI::Instance().popupStore;
+        store.Show(TypeRequestOpen::Popup);
+        return store.MoveBundleCoint();
+    }
 
     player.coin -= price;
     GameUI::Instance().LoadCoin_Key();
