@@ -25,7 +25,7 @@ void MetaTest::Fall() {
     Subscription watch = BallBehaviour::BallWillDieEvent.Subscribe(&Ui(), [&] { hasDied = true; });
     for (int swipe = 0; swipe < 10 && !hasDied; ++swipe) {
         // One swipe at a time: the camera turns after the ball, so that more would drive it in a circle.
-        game->Drag({0.1f, 0.55f}, {0.9f, 0.4f}, 0.3);
+        game->Drag({0.2f, 0.5f}, {0.7f, 0.46f}, 0.1);
         (void)game->WaitUntil([&] { return hasDied; }, 6);
     }
     watch.End();
