@@ -52,7 +52,8 @@ void UserInterface::Init() {
 // The loader makes the shell before the run, so this sees a press before the ball does.
 void UserInterface::OnFrame() {
     const PointerState pointer = Input::Pointer();
-    if (pointer.pressed) TouchCatch(UiInput::IsOverUi(pointer.position));
+    // With input off too: a first move would call off the respawn that is on its way.
+    if (pointer.pressed) TouchCatch(!touchActive() || UiInput::IsOverUi(pointer.position));
     if (!pointer.held && !pointer.released) TouchCatch(false);
     if (Input::Keyboard(Key::Back).pressed) OnBackKey();
 }

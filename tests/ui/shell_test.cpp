@@ -121,6 +121,21 @@ TEST_F(ShellTest, AFallThatIsDueAnAdGoesOn) {
     EXPECT_EQ(Economy::lives(), 98);
 }
 
+TEST_F(ShellTest, ATouchDuringAResetDoesNotCallItOff) {
+    LaunchToMenu();
+    EnterLevel();
+    // The ball is still appearing after the first reset when the second comes, and wakes during its fade.
+    for (double pause = 0; pause < 1; pause += 0.1) {
+        game->Tap("Reset");
+        ASSERT_TRUE(Reaches(GameState::ReadyToStart));
+        game->Wait(pause);
+        game->Tap("Reset");
+        while (Game::gameState == GameState::WillSpawn) game->TapAt({0.5f, 0.4f});
+        game->Wait(1);
+        ASSERT_TRUE(game->CanTap("Pause")) << pause;
+    }
+}
+
 TEST_F(ShellTest, BackWaitsForTransitionsAndClosesTheTopDialogFirst) {
     LaunchToMenu(100, 0);
     Script("tap button level 1\ntap Play\nback");

@@ -36,19 +36,24 @@ void ReachArenaMenu(Driver& driver) {
     PressOn(driver, kWaysToMenu, "the menu", IsMenuReady);
 }
 
-void WinArenaLevel(Driver& driver) {
-    ReachArenaMenu(driver);
+bool OpenNextArenaLevel(Driver& driver) {
     const auto level = ScrollLevels::GetHighlightLevel();
-    if (!level) throw DriveError("every level of the open arenas is finished");
+    if (!IsMenuReady() || !level) return false;
     const std::string cell = fmt::format("button level {}", *level);
     ScrollTo(driver, cell);
     driver.Tap(cell);
+    return true;
+}
 
-    PressOn(driver, kWaysToBall, "the ball", Autopilot::CanSteer);
-    PilotToFinish(driver, kWaysToBall, *level);
+void WinArenaLevel(Driver& driver) {
     ReachArenaMenu(driver);
-    if (!Economy::GetLevelData(*level)->IsFinished()) {
-        throw DriveError(fmt::format("the win of level {} was not booked", *level));
+    if (!OpenNextArenaLevel(driver)) throw DriveError("every level of the open arenas is finished");
+    const int level = *ScrollLevels::GetHighlightLevel();
+    PressOn(driver, kWaysToBall, "the ball", Autopilot::CanSteer);
+    PilotToFinish(driver, kWaysToBall, level);
+    ReachArenaMenu(driver);
+    if (!Economy::GetLevelData(level)->IsFinished()) {
+        throw DriveError(fmt::format("the win of level {} was not booked", level));
     }
 }
 

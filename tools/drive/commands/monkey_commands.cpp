@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "drive/arena_player.h"
 #include "drive/autopilot/autopilot.h"
 #include "drive/command.h"
 #include "economy/economy.h"
@@ -48,6 +49,8 @@ void Leave(Driver& driver, Random& random) {
 
 /// Often cut short, so that the other moves also strike in the middle of a level.
 void Autoplay(Driver& driver, Random& random) {
+    // Random drags lose the one playable page of the level select, and would hardly ever find it again.
+    if (OpenNextArenaLevel(driver)) return;
     if (Autopilot::CanSteer()) Autopilot(driver).RunToFinish(random.Chance(0.5f) ? 90 : random.Range(1.0f, 10.0f));
 }
 
