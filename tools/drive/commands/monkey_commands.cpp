@@ -107,7 +107,10 @@ public:
     void Play(int moves) {
         for (int number = 1; number <= moves; ++number) {
             const Move& move = *random_.Pick(bag_);
+            const bool couldAct = CanAct(driver_);
             move.make(driver_, random_);
+            // However long the autopilot has played, that was no standstill.
+            if (couldAct) lastAbleToAct_ = driver_.Elapsed();
             // The last move may be the one that leads into a dead end.
             while (number == moves && !CanAct(driver_) && !IsStuck()) driver_.RunFrame();
             const std::string fault = FindFault();
