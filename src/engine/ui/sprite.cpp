@@ -1,10 +1,12 @@
 #include "engine/ui/sprite.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include <glm/common.hpp>
 
 #include "engine/assets/asset_files.h"
+#include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/drawing/atlas.h"
 #include "engine/ui/drawing/sprite_source.h"
@@ -16,6 +18,14 @@ namespace {
 using SourcePtr = std::shared_ptr<const SpriteSource>;
 
 constexpr float kLargestSide = 2048;
+
+/// Past the screen's longer side, more pixels add no detail that can be seen at once, only memory and time: a
+/// picture in the world that the camera rushes towards would otherwise be painted anew at ever larger sizes.
+Vector2 Affordable(Vector2 pixels) {
+    const float longest = std::min(kLargestSide, std::max<float>(std::max(Screen::Width(), Screen::Height()), 1));
+    const float excess = std::max(pixels.x, pixels.y) / longest;
+    return glm::clamp(glm::round(excess > 1 ? pixels / excess : pixels), 1.0f, longest);
+}
 
 SourcePtr MakeSource(std::string name, Vector2 size, Sprite::Painter paint, TexturePtr texture, Padding border = {}) {
     return std::make_shared<SpriteSource>(std::move(name), size, std::move(paint), std::move(texture), border);
@@ -72,7 +82,7 @@ TextureRegion Sprite::RegionAt(Vector2 scale, bool grey) const {
     if (!source_) return Atlas::Get().White();
     if (source_->texture) return {source_->texture};
     const Vector2 pixels = source_->size * Vector2(RasterScale(scale.x), RasterScale(scale.y));
-    return Atlas::Get().Find(*source_, glm::clamp(glm::round(pixels), 1.0f, kLargestSide), grey);
+    return Atlas::Get().Find(*source_, Affordable(pixels), grey);
 }
 
 }  // namespace orb
