@@ -15,12 +15,14 @@ if(ORBFALL_SANITIZE)
     add_compile_options(-Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
 endif()
 
-# g++ 12 reports overlapping copies inside plain std::string concatenation.
-add_compile_options(-Wno-restrict)
+# g++ 12 reports overlapping copies, impossible lengths and bounds inside plain std::string operations.
+add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE})
+    # Precompiled headers are rebuilt in every build folder, so their times must not spoil the cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 find_program(MOLD mold)

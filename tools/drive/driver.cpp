@@ -26,7 +26,12 @@ void Driver::RunFrame() {
     // The network keeps real time. Racing ahead of it would make every answer seem minutes late.
     if (Http::IsBusy()) SystemClock().Sleep(1.0 / fps_);
     clock_.Sleep(1.0 / fps_);
+    const SystemClock stopwatch;
     app_.engine.RunFrame();
+    if (drawEveryFrame) {
+        Graphics::DrawFrame();
+        frameMs.push_back(stopwatch.Elapsed() * 1000);
+    }
     if (refuseQuit) app_.engine.CancelQuit();
     if (HasQuit()) Quit();
 }

@@ -55,6 +55,9 @@ public:
     bool HasQuit() const { return app_.engine.IsQuitRequested(); }
     /// While set, the game's own wish to quit is waved away.
     bool refuseQuit = false;
+    /// While set, every frame is drawn as in the game, and its time with the drawing is added to `frameMs`.
+    bool drawEveryFrame = false;
+    std::vector<double> frameMs;
 
     // The player's eyes
 

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 #include <fmt/core.h>
 #include <unistd.h>
 
 #include "drive/autopilot/autopilot.h"
 #include "drive/command.h"
+#include "drive/drive_error.h"
 #include "engine/render/graphics.h"
 
 namespace orb::drive {
@@ -65,10 +67,27 @@ Step Bench(Arguments& arguments) {
     };
 }
 
+/// Frames drawn between "draw on" and "draw off", such as the first opening of a popup, and how long they took.
+Step Draw(Arguments& arguments) {
+    const std::string word = arguments.Word();
+    if (word != "on" && word != "off") throw UsageError(fmt::format("'{}' is neither on nor off", word));
+    return [on = word == "on"](Driver& driver, std::ostream& answers) {
+        if (on == driver.drawEveryFrame) throw DriveError(on ? "drawing is on already" : "drawing is not on");
+        if (on) Graphics::DrawFrame();  // As in bench: the context and the first shaders belong to the launch.
+        driver.drawEveryFrame = on;
+        if (on) return;
+        const std::vector<double> frames = std::exchange(driver.frameMs, {});
+        if (frames.empty()) throw DriveError("no frame was drawn");
+        answers << fmt::format(R"({{"frames":{},"frame_ms_p50":{:.3f},"frame_ms_max":{:.3f}}})", frames.size(),
+                               Percentile(frames, 50), *std::ranges::max_element(frames))
+                << '\n';
+    };
+}
+
 }  // namespace
 
 std::vector<Command> BenchCommands() {
-    return {{"bench", "FRAMES", Bench}};
+    return {{"bench", "FRAMES", Bench}, {"draw", "on|off", Draw}};
 }
 
 }  // namespace orb::drive
