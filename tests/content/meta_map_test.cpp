@@ -1,5 +1,8 @@
 #include "content/courses/meta/meta_map.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "content/courses/course_file.h"
@@ -51,6 +54,33 @@ TEST_F(MetaMapTest, WhereAMapCrossesItselfThereIsRoomForGatesAndTheCamera) {
                 }
             }
             EXPECT_GT(nearest, kRoom) << file;
+            map.DestroyNow();
+        }
+    }
+}
+
+TEST_F(MetaMapTest, AMapPassesUnderItselfOnlyWhereItCrosses) {
+    // Running along beneath another stretch hides the ball from the camera; a crossing only flickers past.
+    constexpr float kStride = 1;
+    constexpr float kAnotherStretch = 40;
+    constexpr float kOverhead = 4.5f;
+    constexpr float kLowEnoughToHide = 14;
+    constexpr float kLongestCrossing = 16;
+    for (const char* kind : {"courses/meta", "courses/race", "courses/bonus"}) {
+        for (const std::string& file : AssetFiles::List(kind)) {
+            SceneObject& map = MetaMapTemplate(file).Instantiate();
+            const auto& line = map.Require<RacingLine>();
+            std::vector<Vector3> points;
+            for (float along = 0; along < line.Length(); along += kStride) points.push_back(line.PositionAt(along));
+            const auto isUnderAnother = [&](size_t b) {
+                return std::ranges::any_of(std::views::iota(size_t{0}, points.size()), [&](size_t a) {
+                    const Vector3 apart = points[a] - points[b];
+                    return std::abs(float(a) - float(b)) * kStride > kAnotherStretch &&
+                           std::hypot(apart.x, apart.z) < kOverhead && apart.y > 0 && apart.y < kLowEnoughToHide;
+                });
+            };
+            const auto beneath = std::ranges::count_if(std::views::iota(size_t{0}, points.size()), isUnderAnother);
+            EXPECT_LE(beneath * kStride, kLongestCrossing) << file;
             map.DestroyNow();
         }
     }

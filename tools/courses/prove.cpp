@@ -31,6 +31,10 @@ bool Prove(const std::string& course, const RunOptions& options) {
                                               [&] { Log::Warning("{}: fell {}", course, Place(lastLiftOff)); });
 
     const double start = run.driver.Elapsed();
+    // The time at each checkpoint shows which stretch of a course is slow.
+    std::vector<double> splits;
+    Game::CheckpointActivatedEvent.Subscribe(&run.autopilot,
+                                             [&](int) { splits.push_back(Rounded(run.driver.Elapsed() - start)); });
     const bool finished = run.autopilot.RunToFinish();
     if (!finished) Log::Warning("{}: gave up {}", course, Place(ball.Position()));
 
@@ -38,7 +42,8 @@ bool Prove(const std::string& course, const RunOptions& options) {
                                         {"finished", finished},
                                         {"seconds", Rounded(run.driver.Elapsed() - start)},
                                         {"falls", run.autopilot.Falls()},
-                                        {"load_ms", Rounded(run.loadMilliseconds)}};
+                                        {"load_ms", Rounded(run.loadMilliseconds)},
+                                        {"splits", splits}};
     fmt::print("{}\n", report.dump());
     return finished;
 }
