@@ -48,7 +48,7 @@ void BuildRaceControl(const ScreenContext& context) {
     auto& player = object.Add<GameRecorderPlayer>();
     player.isplayer = true;
     follow.target = context.rig.ball.Object();
-    follow.img_race = AddPlaceLabel(object, player, tone::kGreen, 1);
+    follow.img_race = AddPlaceLabel(object, player, tone::kGreen, 0.5f);
 
     context.loader.Player = player;
     context.loader.racingControl = Scene::Create("RacingControl").Add<TutorialRecordControl>();
