@@ -4,6 +4,7 @@
 #include "drive/autopilot/autopilot.h"
 #include "engine/platform/files.h"
 #include "engine/render/sky.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/text.h"
 #include "game_support/meta_test.h"
 #include "level/map/level_map.h"
@@ -271,7 +272,10 @@ TEST_F(Tour, AFinishedEventTrackGivesItsPrizes) {
     EXPECT_TRUE(AtMenu());
 }
 
-TEST_F(Tour, AnOfferOnTheMapIsTakenOnTheWayAndTheMagnetIsUsed) {
+class MapOfferTour : public Tour, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(MapOfferTour, AnOfferOnTheMapIsTakenOnTheWayAndTheMagnetIsUsed) {
+    options.size = GetParam();
     LaunchToMenu(R"({"level": 5, "coun_magnet": 1})");
     StartPlay();
     TapWhenOffered("Magnet");
@@ -282,15 +286,25 @@ TEST_F(Tour, AnOfferOnTheMapIsTakenOnTheWayAndTheMagnetIsUsed) {
         pilot.Steer();
         game->RunFrame();
     }
+    // The steering finger comes off the screen to tap.
+    game->Release();
+    game->RunFrame();
     const int coins = Coins();
     int offered = 0;
     for (const auto& text : game->Texts()) offered = text.starts_with("+ ") ? std::stoi(text.substr(2)) : offered;
     ASSERT_GE(offered, 50);
-    TapWhenOffered("MapOffer", 1);
+    // As a person taps, for a moment in which the button slides on under the finger.
+    const auto controls = PressableControls();
+    game->Press(std::ranges::find(controls, "MapOffer", &PressableControl::name)->center / Screen::Size());
+    game->Wait(0.15);
+    game->Release();
     WatchAd();
     EXPECT_EQ(Coins(), coins + offered);
     EXPECT_FALSE(game->CanTap("MapOffer"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, MapOfferTour,
+                         testing::Values(PixelSize{540, 960}, PixelSize{540, 1260}, PixelSize{720, 960}));
 
 TEST_F(Tour, TheDeveloperPanelJumpsToATypedLevelAndRefusesOneBelowOne) {
     options.dev = true;
