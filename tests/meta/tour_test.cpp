@@ -175,8 +175,9 @@ TEST_F(Tour, AFullGiftMeterOpensTheGift) {
     EXPECT_TRUE(AtMenu());
 }
 
-/// Plays the race in progress to its end, checking on the way that eight opponents move and the places change.
-class RaceTour : public Tour {
+/// The levels that the wheel and the cards give. `RunRace` plays the race in progress to its end, checking on the
+/// way that eight opponents move and the places change.
+class PrizeLevelTour : public Tour {
 protected:
     void RunRace() {
         ASSERT_TRUE(game->WaitUntil([] { return Game::IsPlaying(); }, 10));
@@ -205,30 +206,46 @@ protected:
             places.push_back(racer->number_racing);
         return places;
     }
-    /// Spins, for a ticket after the first, until the wheel stops on a race.
-    void SpinForARace() {
+    /// Spins, for a ticket after the first, until the wheel stops on that prize, and plays it.
+    void SpinFor(const std::string& prize) {
         TapWhenOffered("SpinWheel");
-        for (int spin = 0; spin < 30 && !HasFatalFailure(); ++spin) {
+        for (int spin = 0; spin < 40 && !HasFatalFailure(); ++spin) {
             ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Back"); }, 20));
-            if (std::ranges::count(game->Texts(), "Level Race") > 0) return TapWhenOffered("Play");
+            if (SeesNow(prize)) return TapWhenOffered("Play");
             TapWhenOffered(game->CanTap("SpinAgain") ? "SpinAgain" : "SpinWheel");
         }
-        if (!HasFatalFailure()) FAIL() << "the wheel never stopped on a race";
+        if (!HasFatalFailure()) FAIL() << "the wheel never stopped on " << prize;
     }
 };
 
-TEST_F(RaceTour, TwoRacesFromTheWheelRunAgainstEightAndPayByPlace) {
+TEST_F(PrizeLevelTour, TwoRacesFromTheWheelRunAgainstEightAndPayByPlace) {
     LaunchToMenu(R"({"level": 30, "ticket": 30})");
     for (int race = 0; race < 2 && !HasFatalFailure(); ++race) {
         TapWhenOffered("Spin");
-        SpinForARace();
+        SpinFor("Level Race");
         RunRace();
     }
     EXPECT_EQ(PlayerData().level, 30);
     EXPECT_EQ(PlayerData().levelrace, 3);
 }
 
-TEST_F(RaceTour, ARaceCardIsDealtAfterADeclinedMeterOnATenthLevel) {
+TEST_F(PrizeLevelTour, TheBonusMapFromTheWheelEndsOnAMultiplierAndIsNoNumberedLevel) {
+    LaunchToMenu(R"({"level": 30, "ticket": 40})");
+    TapWhenOffered("Spin");
+    SpinFor("Level Bonus");
+    game->Wait(3);
+    ASSERT_TRUE(drive::Autopilot(*game).RunToFinish());
+    game->Wait(3);
+    EXPECT_GE(GameManager::Instance->xbonus, 2);
+    const int coins = Coins();
+    TapWhenOffered("NoThanks");
+    game->Wait(3);
+    EXPECT_GT(Coins(), coins);
+    EXPECT_TRUE(AtMenu());
+    EXPECT_EQ(PlayerData().level, 30);
+}
+
+TEST_F(PrizeLevelTour, ARaceCardIsDealtAfterADeclinedMeterOnATenthLevel) {
     LaunchToMenu(R"({"level": 9, "ticket": 40})");
     Win();
     PastThePinBall();
