@@ -339,5 +339,32 @@ TEST_F(Tour, TheDeveloperPanelJumpsToATypedLevelAndRefusesOneBelowOne) {
     EXPECT_TRUE(AtMenu());
 }
 
+/// Visits the screens that need no win at a shape of screen, and checks that no text spills from its place.
+class ExtrasShapeTest : public Tour, public testing::WithParamInterface<PixelSize> {
+protected:
+    void Visit(std::initializer_list<const char*> taps) {
+        for (const char* control : taps) {
+            TapWhenOffered(control);
+            for (const TextOverflow& spill : OverflowingTexts())
+                ADD_FAILURE() << spill.path << " '" << spill.text << "' after " << control;
+        }
+    }
+};
+
+TEST_P(ExtrasShapeTest, NoTextSpills) {
+    options.size = GetParam();
+    LaunchToMenu(R"({"level": 1234, "coin": 9876543, "live": 5, "ticket": 99})");
+    Visit({"Daily", "Claim", "Close", "Bonus", "Close", "Pass", "Free1", "Back"});
+    Visit({"Event", "Close", "Offer", "Close", "Store", "Close", "Spin", "SpinWheel"});
+    game->Wait(12);
+    Visit({"Back", "Balls", "Ball5", "Buy", "Select", "Upgrade", "Speed", "Back", "Trails", "Trail7", "Back"});
+    Visit({"Themes", "Sky7", "Roads", "Road6", "Buy", "Back", "Slots", "CollectReward", "Pull"});
+    game->Wait(10);
+    Visit({"Claim"});
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExtrasShapeTest,
+                         testing::Values(PixelSize{540, 960}, PixelSize{540, 1260}, PixelSize{720, 960}));
+
 }  // namespace
 }  // namespace orb
