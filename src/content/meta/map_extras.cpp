@@ -30,7 +30,8 @@ void AddRacePath(SceneObject& root, const std::string& file) {
     }
 }
 
-/// The prize hovers over the road, high enough to roll under, with its button above it.
+/// The prize hovers over the road, high enough to roll under, with its button below it: above, the button would
+/// rise behind the counters at the top of the screen as the ball comes near.
 void BuildOffer(SceneObject& root, ItemBonusMaP::Kind kind, const Sprite& prize, const std::string& caption) {
     constexpr float kZoneRadius = 11;
     constexpr float kUnitsPerPixel = 0.005f;
@@ -43,7 +44,7 @@ void BuildOffer(SceneObject& root, ItemBonusMaP::Kind kind, const Sprite& prize,
     sign.SetLocalScale(Vector3(kUnitsPerPixel));
     Showcase(sign, prize, 340).Named("Prize");
     const auto button =
-        OfferButton(sign, caption).Named("MapOffer").CenteredOn(Top, {0, -40}).Bind(offer, &ItemBonusMaP::ClickBtn);
+        OfferButton(sign, caption).Named("MapOffer").CenteredOn(Bottom, {0, 40}).Bind(offer, &ItemBonusMaP::ClickBtn);
     offer.canvas = button;
     offer.txt = button.label;
 }

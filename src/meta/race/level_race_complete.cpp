@@ -15,10 +15,7 @@
 namespace orb {
 
 void LevelRace_Complete::Loaddata() {
-    const int missingLives = Data_User::kFullLives - PlayerData().live;
-    obj_bonusball->SetActive(missingLives > 0);
-    bonus_ball->text = fmt::format("+{}", missingLives);
-    ball_bonus->sprite = GameManager::Instance->OwnLook(PlayerData().id_ball).icon;
+    lives.Show(PlayerData().Upgrade.LevelOf(PlayerData().id_ball));
 
     GameUI::Instance().pn_GamePlay->SetActive(false);
     GameUI::Instance().barUI->SetActive(true);

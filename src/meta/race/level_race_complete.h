@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "meta/popups/lives_refill.h"
 
 namespace orb {
 
-class Image;
 class Text;
 
 /// The result of a race. It pays by place, or double, with full lives, for a ticket or an ad.
@@ -12,9 +12,7 @@ class LevelRace_Complete final : public Component {
 public:
     Ref<Text> txt_coinbonus;
     Ref<Text> txt_place;
-    Ref<SceneObject> obj_bonusball;  ///< The lives that the double claim would give.
-    Ref<Text> bonus_ball;
-    Ref<Image> ball_bonus;
+    LivesRefill lives;  ///< What the double claim would give back.
     Ref<SceneObject> btn_x2claim;
     Ref<SceneObject> btn_nothank;
 

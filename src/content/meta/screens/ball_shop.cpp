@@ -60,6 +60,8 @@ void BuildBallShop(const ScreenContext& context) {
     const auto tabs = shop::AddTabs(frame, {{"Balls", icon::kBall}, {"Trails", icon::kTrail}});
     tabs.bar->onChosen.Subscribe(&popup, &PopupShopBall::OnClickPage);
     popup.onPageShown.Subscribe(tabs.bar.Get(), &TabBar::Select);
+    popup.onPageShown.Subscribe(
+        &popup, [title = Ref<Text>(*frame.page.title)](int page) { title->text = page == 0 ? "Balls" : "Trails"; });
     popup.buttonUpgrade = MenuButton(frame.sheet, "Upgrade", icon::kUpgrade, tone::kGreen)
                               .CenteredOn(TopRight, {-130, 200})
                               .Bind(popup, &PopupShopBall::OnClickButtonUpgrade);

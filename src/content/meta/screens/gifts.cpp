@@ -122,8 +122,9 @@ void BuildGiftOpening(const ScreenContext& context) {
     Sparkles(place, {800, 800});
     const Node prize = Box(place, "Prize").Size(1000, 1000).At({0, 100});
     popup.prize = prize;
-    popup.img_rw = Icon(prize, {}, 460).At({0, 80});
-    popup.txt = Label(prize, "", type::kHeadline).At({0, -230});
+    popup.img_rw = Icon(prize, {}, 460).At({0, 0});
+    // Above the picture, clear of the coins that burst from the middle of the screen.
+    popup.txt = Label(prize, "", type::kHeadline).At({0, 360});
     Confetti(prize);
     SpringIn(prize);
 

@@ -1,4 +1,5 @@
 #include "content/kit/kit.h"
+#include "content/meta/popup_pieces.h"
 #include "content/meta/screen_context.h"
 #include "content/meta/watchers.h"
 #include "content/stage/play_rig.h"
@@ -48,7 +49,7 @@ void BuildRaceControl(const ScreenContext& context) {
     auto& player = object.Add<GameRecorderPlayer>();
     player.isplayer = true;
     follow.target = context.rig.ball.Object();
-    follow.img_race = AddPlaceLabel(object, player, tone::kGreen, 1);
+    follow.img_race = AddPlaceLabel(object, player, tone::kGreen, 0.5f);
 
     context.loader.Player = player;
     context.loader.racingControl = Scene::Create("RacingControl").Add<TutorialRecordControl>();
@@ -69,16 +70,13 @@ void BuildRaceResult(const ScreenContext& context) {
     result.txt_coinbonus = Label(prize, "", type::kTitle);
     Icon(prize, icon::kCoin);
 
-    const Node actions = Box(card, "Actions").Size(720, 300);
+    const Node actions = Box(card, "Actions").Size(720, 340);
     const auto claim = TicketOrAdButton(actions, "Claim x2")
                            .Named("ClaimDouble")
-                           .At(Top)
+                           .At(Top, {0, -40})  // Room above for the lives that it gives back.
                            .Bind(result, &LevelRace_Complete::Btn_X2Claim);
     result.btn_x2claim = claim;
-    const auto lives = Amount(claim, icon::kBall, "", type::kLabel).CenteredOn(TopRight, {-30, -6});
-    result.obj_bonusball = lives;
-    result.bonus_ball = lives.label;
-    result.ball_bonus = lives.icon;
+    result.lives = LivesRefillTag(claim);
     result.btn_nothank = QuietButton(actions, "No thanks").At(Bottom).Bind(result, &LevelRace_Complete::btn_Nothank);
     Confetti(card.Object());
 }
