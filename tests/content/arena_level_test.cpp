@@ -1,14 +1,19 @@
 #include "content/courses/arena/arena_level.h"
 
+#include <set>
+#include <typeinfo>
+
 #include <gmock/gmock.h>
 
 #include "content/courses/course_file.h"
 #include "content/courses/racing_line.h"
+#include "engine/assets/asset_files.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/files.h"
+#include "level/authoring/pieces/box_pieces.h"
 #include "play/ball/ball_behaviour.h"
 #include "play/course/level_controller.h"
 #include "play/layers.h"
@@ -61,6 +66,25 @@ TEST_F(ArenaLevelTest, LevelsAreFoundWhereTheGameLooksForThem) {
     const auto level = Assets::Load<Template>(Game::LevelPath(1));
     ASSERT_TRUE(level);
     EXPECT_GT(level->Instantiate().Require<LevelController>().GetLength(), 0);
+}
+
+/// The arena's test courses, which the autopilot proves in CI, between them use every authored piece.
+TEST_F(ArenaLevelTest, TheTestCoursesUseEveryPiece) {
+    std::set<std::string> kinds;
+    std::set<int> ramps;
+    int slippery = 0;
+    for (const std::string& file : AssetFiles::List("courses/test")) {
+        SceneObject& level = ArenaLevelTemplate(file).Instantiate();
+        for (ControllerGeneric* piece : level.GetAllInTree<ControllerGeneric>()) {
+            kinds.insert(typeid(*piece).name());
+            if (const auto* ramp = dynamic_cast<ControllerRamp*>(piece)) ramps.insert(static_cast<int>(ramp->rampType));
+            slippery += piece->Object().tag == tag::kSlippery;
+        }
+        level.DestroyNow();
+    }
+    EXPECT_EQ(kinds.size(), 33u);
+    EXPECT_EQ(ramps, (std::set<int>{1, 2, 3}));
+    EXPECT_GT(slippery, 0);
 }
 
 /// The ball is held at top speed. A crest of angle a throws it by (v sin a)^2 / 2g; anything more comes from a joint.
