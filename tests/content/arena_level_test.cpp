@@ -1,14 +1,20 @@
 #include "content/courses/arena/arena_level.h"
 
+#include <set>
+#include <typeinfo>
+
 #include <gmock/gmock.h>
 
 #include "content/courses/course_file.h"
 #include "content/courses/racing_line.h"
+#include "engine/assets/asset_files.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/files.h"
+#include "level/authoring/pieces/box_pieces.h"
+#include "play/ball/ball_behaviour.h"
 #include "play/course/level_controller.h"
 #include "play/layers.h"
 #include "play/run/game.h"
@@ -62,23 +68,45 @@ TEST_F(ArenaLevelTest, LevelsAreFoundWhereTheGameLooksForThem) {
     EXPECT_GT(level->Instantiate().Require<LevelController>().GetLength(), 0);
 }
 
-/// Each bend is upward, or gentle enough for the ball's weight to follow; so any air under it comes from a joint.
+/// The arena's test courses, which the autopilot proves in CI, between them use every authored piece.
+TEST_F(ArenaLevelTest, TheTestCoursesUseEveryPiece) {
+    std::set<std::string> kinds;
+    std::set<int> ramps;
+    int slippery = 0;
+    for (const std::string& file : AssetFiles::List("courses/test")) {
+        SceneObject& level = ArenaLevelTemplate(file).Instantiate();
+        for (ControllerGeneric* piece : level.GetAllInTree<ControllerGeneric>()) {
+            kinds.insert(typeid(*piece).name());
+            if (const auto* ramp = dynamic_cast<ControllerRamp*>(piece)) ramps.insert(static_cast<int>(ramp->rampType));
+            slippery += piece->Object().tag == tag::kSlippery;
+        }
+        level.DestroyNow();
+    }
+    EXPECT_EQ(kinds.size(), 33u);
+    EXPECT_EQ(ramps, (std::set<int>{1, 2, 3}));
+    EXPECT_GT(slippery, 0);
+}
+
+/// The ball is held at top speed. A crest of angle a throws it by (v sin a)^2 / 2g; anything more comes from a joint.
 TEST_F(ArenaLevelTest, BallCrossesJointsAtFullSpeedWithoutAHop) {
     struct Road {
         std::string segments;
+        float crest = 0;  ///< The steepest bend down, in degrees.
         /// The x of a step down that is meant: into the rails' groove, or off the end of a fat pipe.
         std::optional<float> stepDown;
     };
-    constexpr float kSettlingLength = 3.5f;
+    constexpr float kSettlingLength = 4.5f;
+    const float gentle = Degrees(std::asin(0.5f / 24));  // A rise of 0.5 over 24, for a slab or a rail.
     const Road roads[] = {
         {R"({"kind": "floor", "length": 3}, {"kind": "floor", "length": 2, "ice": true},
             {"kind": "floor", "length": 3})"},
-        {R"({"kind": "slope", "length": 16, "rise": 0.5}, {"kind": "floor", "length": 8},
-            {"kind": "slope", "length": 16, "rise": -0.5})"},
+        {R"({"kind": "slope", "length": 24, "rise": 0.5}, {"kind": "floor", "length": 8},
+            {"kind": "slope", "length": 24, "rise": -0.5})",
+         gentle},
         {R"({"kind": "rails", "length": 10}, {"kind": "rails", "length": 4},
-            {"kind": "rails", "length": 16, "rise": 0.5}, {"kind": "rails", "length": 8})",
-         8},
-        {R"({"kind": "pipe", "length": 10})", 18},
+            {"kind": "rails", "length": 24, "rise": 0.5}, {"kind": "rails", "length": 8})",
+         gentle, 8},
+        {R"({"kind": "pipe", "length": 10})", 0, 18},
     };
     for (const bool isMerged : {false, true}) {
         for (const Road& each : roads) {
@@ -93,12 +121,14 @@ TEST_F(ArenaLevelTest, BallCrossesJointsAtFullSpeedWithoutAHop) {
             ball.Add<SphereCollider>().material = {.friction = 1.4f, .bounciness = 0.2f};
             auto& body = ball.Add<RigidBody>();
             const float end = level.FindChild("Level Finish")->Position().x - 7;
+            const float throw_ = Square(BallBehaviour::kTopSpeed * std::sin(Radians(each.crest))) / (2 * 9.81f);
+            const float reach = 0.5f + throw_ + 0.001f;
             int framesInAir = 0;
             ASSERT_TRUE(test.RunUntil([&] {
-                body.SetVelocity({RacingLine::kCruise, body.Velocity().y, body.Velocity().z});
+                body.SetVelocity({BallBehaviour::kTopSpeed, body.Velocity().y, body.Velocity().z});
                 const float pastStep = each.stepDown ? body.Position().x - *each.stepDown : -1;
                 const bool isSettling = pastStep >= 0 && pastStep < kSettlingLength;
-                framesInAir += !isSettling && !Physics::OverlapsSphere(body.Position(), 0.525f, layer::kGround);
+                framesInAir += !isSettling && !Physics::OverlapsSphere(body.Position(), reach, layer::kGround);
                 return body.Position().x > end;
             }));
             EXPECT_EQ(framesInAir, 0) << road << isMerged;

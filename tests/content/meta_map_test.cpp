@@ -9,6 +9,7 @@
 #include "content/courses/racing_line.h"
 #include "engine/assets/asset_files.h"
 #include "engine/platform/files.h"
+#include "play/course/level_merge.h"
 #include "support/test_engine.h"
 
 namespace orb {
@@ -81,6 +82,21 @@ TEST_F(MetaMapTest, AMapPassesUnderItselfOnlyWhereItCrosses) {
             };
             const auto beneath = std::ranges::count_if(std::views::iota(size_t{0}, points.size()), isUnderAnother);
             EXPECT_LE(beneath * kStride, kLongestCrossing) << file;
+            map.DestroyNow();
+        }
+    }
+}
+
+/// The merge pass runs once on the meta game's level root, which outlives its maps: one that took a part of the first
+/// map would leave the others unlike it.
+TEST_F(MetaMapTest, NoMapHasAPartThatTheMergePassTakes) {
+    for (const char* kind : {"courses/meta", "courses/race", "courses/bonus"}) {
+        for (const std::string& file : AssetFiles::List(kind)) {
+            SceneObject& map = MetaMapTemplate(file).Instantiate();
+            const int parts = std::ssize(map.Tree());
+            const MergedLevel merged = MergeLevel(map);
+            EXPECT_THAT(merged.allCombinedObjects, testing::IsEmpty()) << file;
+            EXPECT_EQ(std::ssize(map.Tree()), parts) << file;
             map.DestroyNow();
         }
     }

@@ -1,7 +1,11 @@
 #include "level/map/map_pieces.h"
 
 #include "element_test.h"
+#include "engine/assets/assets.h"
+#include "engine/render/sky.h"
+#include "engine/render/texture.h"
 #include "game_support/meta_test.h"
+#include "level/map/level_map.h"
 #include "level/map/pickups.h"
 #include "play/ball/ball_behaviour.h"
 #include "play/ball/ball_rolv.h"
@@ -81,6 +85,54 @@ TEST_F(MapPieces, TheFirstBonusZoneTouchedEndsTheRunAndSetsTheMultiplier) {
     addZone(2).Action();
     game->Wait(0.2);
     EXPECT_EQ(Shell().Flags().xbonus, 5);
+}
+
+TEST_F(MapPieces, APortalTakesTheBallIntoItsSkyAndBackOut) {
+    StartPlay();
+    const auto skyOf = [](int theme) {
+        return Assets::Load<SkyMaterial>(Ui().assetSkybox.at(theme).Address())->zenith;
+    };
+    SceneObject& gate = Scene::Create("Portal", kDown * 1000.0f);
+    gate.Add<SphereCollider>().SetTrigger(true);
+    auto& portal = gate.Add<PorTaLV>();
+    portal.m_Portal = MakeMaterial();
+    portal.map1 = std::make_shared<Texture>(1, 1);
+    portal.map2 = std::make_shared<Texture>(1, 1);
+    game->Wait(0.1);
+    EXPECT_EQ(portal.m_Portal->GetTexture("_Tex"), portal.map1);
+    ASSERT_NE(skyOf(10), skyOf(0));
+
+    for (const bool isIn : {true, false}) {
+        gate.SetPosition(BallPosition());
+        game->Wait(0.2);
+        EXPECT_EQ(Environment::Sky().zenith, skyOf(isIn ? 10 : 0));
+        gate.SetPosition(kDown * 1000.0f);
+        game->Wait(0.1);
+        EXPECT_EQ(portal.isIn, isIn);
+        EXPECT_EQ(portal.m_Portal->GetTexture("_Tex"), isIn ? portal.map2 : portal.map1);
+    }
+}
+
+/// The player's road, on the map that starts with ice (which stays ice).
+struct MapLook : MetaTest {
+    void SetUp() override { LaunchToMenu(R"({"level":12, "id_road":3})"); }
+};
+
+TEST_F(MapLook, AMapIsPavedWithThePlayersRoadAndPipe) {
+    const LevelMap* found = Scene::Find<LevelMap>();
+    ASSERT_TRUE(found);
+    const LevelMap& map = *found;
+    ASSERT_FALSE(map.Road.empty());
+    for (const auto& road : map.Road) EXPECT_EQ(road->materials.at(0), Ui().matRoad);
+    EXPECT_EQ(map.Pipe->materials.at(0), Ui().matPipe);
+    const SceneObject* ice = map.Object().FindChild("Ice");
+    ASSERT_TRUE(ice);
+    EXPECT_NE(ice->Require<MeshRenderer>().materials.at(0), Ui().matRoad);
+
+    // They are shared, so another road from the shop shows on the map at once.
+    const auto texture = Ui().matRoad->texture;
+    Ui().GetRoad(5);
+    EXPECT_NE(map.Road.front()->materials.at(0)->texture, texture);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game_support/meta_test.h"
 #include "play/recording/game_recorder.h"
 #include "play/recording/game_recorder_player.h"
+#include "play/recording/touch_offsets.h"
 #include "play/recording/tutorial_interface.h"
 #include "play/recording/tutorial_record_control.h"
 #include "play/run/run_shell.h"
@@ -104,6 +105,39 @@ TEST_F(RecordingOnAMap, AFailedSaveIsReportedAndNotCounted) {
     EXPECT_TRUE(recordTo(3));
     EXPECT_TRUE(ReadFile(dataFolder.PathOf("recordings/3/RecorMap1_0.xml")));
     EXPECT_EQ(count, 1);
+}
+
+/// What the ball's steering holds after each step of play, as the components that come before it left it.
+struct SteeringWatch final : Component {
+    std::vector<Vector3> seen;
+    void OnStep() override {
+        if (Game::IsPlaying()) seen.push_back(BallBehaviour::GetInstance()->touchOffset);
+    }
+};
+
+TEST_F(RecordingOnAMap, TouchOffsetsAreStoredWithTheirStepAndReplayedInStepUntilTheyRunOut) {
+    LaunchToMenu();
+    RunShell::Current()->Flags().record = true;
+    const ListFrame& taken = Record_Ball::Instance().Listframe;
+    StartPlay();
+    game->Wait(1);
+    game->Drag({0.5f, 0.3f}, {0.6f, 0.6f}, 0.3);
+    game->Wait(0.5);
+    ASSERT_GT(taken.Frame.size(), 3u);
+    EXPECT_GT(taken.framecur, std::ssize(taken.Frame)) << "steps without a drag store nothing";
+    for (size_t i = 1; i < taken.Frame.size(); ++i) EXPECT_LT(taken.Frame[i - 1].frameCount, taken.Frame[i].frameCount);
+    const int recordedSteps = taken.framecur;
+
+    RunShell::Current()->Flags().record = false;
+    SceneObject& replay = Scene::Create("Replay");
+    replay.Add<AI_TouchOffset>();
+    const auto& watch = replay.Add<SteeringWatch>();
+    game->Wait(recordedSteps * Time::Step() + 1);
+    EXPECT_EQ(taken.framecur, recordedSteps) << "nothing is taken while the switch is off";
+    ASSERT_GT(std::ssize(watch.seen), recordedSteps);
+    for (const Frame& frame : taken.Frame) {
+        EXPECT_EQ(watch.seen.at(frame.frameCount), Vector3(frame.touchOffset, 0)) << frame.frameCount;
+    }
 }
 
 TEST_F(RunRecording, AMissingEmptyOrMalformedRunIsLoggedAndDoesNotPlay) {

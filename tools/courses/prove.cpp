@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "courses/commands.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "play/ball/ball_behaviour.h"
 #include "play/run/game.h"
@@ -35,15 +36,18 @@ bool Prove(const std::string& course, const RunOptions& options) {
     std::vector<double> splits;
     Game::CheckpointActivatedEvent.Subscribe(&run.autopilot,
                                              [&](int) { splits.push_back(Rounded(run.driver.Elapsed() - start)); });
+    const SystemClock stopwatch;
     const bool finished = run.autopilot.RunToFinish();
+    const double played = run.driver.Elapsed() - start;
     if (!finished) Log::Warning("{}: gave up {}", course, Place(ball.Position()));
 
     const nlohmann::ordered_json report{{"course", course},
                                         {"finished", finished},
-                                        {"seconds", Rounded(run.driver.Elapsed() - start)},
+                                        {"seconds", Rounded(played)},
                                         {"falls", run.autopilot.Falls()},
                                         {"load_ms", Rounded(run.loadMilliseconds)},
-                                        {"splits", splits}};
+                                        {"splits", splits},
+                                        {"times_real_time", std::round(played / stopwatch.Elapsed())}};
     fmt::print("{}\n", report.dump());
     return finished;
 }

@@ -43,8 +43,10 @@ bool GameRecorder::StopRecording() {
     if (!std::exchange(isRecording, false)) return false;
     std::error_code reportedByTheWrite;
     std::filesystem::create_directories(filePath, reportedByTheWrite);
-    if (!WriteFileAtomically(filePath + fileName, std::exchange(run, {}).ToXml(), Durability::Cached)) return false;
+    // A run that could not be saved stays until the next start.
+    if (!WriteFileAtomically(filePath + fileName, run.ToXml(), Durability::Cached)) return false;
 
+    run = {};
     Hide(btn_stop);
     if (RunShell* shell = RunShell::Current()) ++shell->Record().count_race;
     return true;
@@ -62,7 +64,7 @@ void GameRecorder::OnStep() {
 
     if (ball.touch && ball.touchState == Utils::TouchState::touchBegin) {
         pendingDrag = {.frame = frame, .start = finger};
-    } else if (ball.touch && pendingDrag) {
+    } else if (ball.touch && ball.touchState == Utils::TouchState::touchEnd && pendingDrag) {
         run.drags.push_back(
             {pendingDrag->frame, pendingDrag->start, finger, Time::Step() * (frame - pendingDrag->frame)});
         pendingDrag.reset();

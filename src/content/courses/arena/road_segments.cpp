@@ -153,8 +153,11 @@ void LaySlope(Track& track, CourseFields& fields) {
 
 void LayRails(Track& track, CourseFields& fields) {
     // The rails begin flush with the road, so that no round end can throw the ball off, and it settles between them.
+    // The road after them lies a little lower than the ball in the groove: the ball sinks into the rails by a hair
+    // under its weight, and a fast one would strike the road's front edge.
+    constexpr float kLanding = 0.002f;
     const float reach = kBallRadius + kRailDiameter / 2;
-    const float sink = reach - std::sqrt(Square(reach) - Square(kRailOffset));
+    const float sink = reach - std::sqrt(Square(reach) - Square(kRailOffset)) + kLanding;
     const float length = fields.Number("length", kLengths);
     const float rise = ReadRise(fields, kRailDiameter);
 

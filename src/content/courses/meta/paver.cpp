@@ -137,7 +137,7 @@ SceneObject& Paver::AddFloor(std::string name, MeshBuilder& top, const MaterialP
 
 void Paver::Finish() {
     map.Road.emplace_back(AddFloor("Road", top_, look.floor).Require<MeshRenderer>());
-    map.Pipe = root.AddChild("Pipe").Add<MeshRenderer>(trim_.Build(), look.trim);
+    map.Pipe = root.AddChild("Trim").Add<MeshRenderer>(trim_.Build(), look.trim);
     map.Pipe->castShadows = false;
     if (ice_.IsEmpty()) return;
     SceneObject& ice = AddFloor("Ice", ice_, look.ice);
