@@ -3,8 +3,10 @@
 #include <utility>
 
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 
 #include "engine/physics/detail/bullet_support.h"
+#include "engine/physics/detail/crate_on_triangle.h"
 
 namespace orb::physics {
 namespace {
@@ -97,6 +99,10 @@ Simulation::Dispatcher::Dispatcher(btCollisionConfiguration& configuration, Dele
     boxSphere.m_swapped = true;
     registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
     registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+    static btGjkEpaPenetrationDepthSolver depthSolver;
+    static CrateOnTriangle crateOnTriangle(&depthSolver);
+    registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE, &crateOnTriangle);
+    registerCollisionCreateFunc(TRIANGLE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &crateOnTriangle);
     setNearCallback(Detect);
 }
 
