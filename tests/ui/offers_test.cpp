@@ -105,7 +105,7 @@ TEST_F(OffersTest, SharesAndVideosPayTheirLivesAndLeaveTheList) {
     EXPECT_TRUE(Sees("No other offers right now.\nA new gift comes every day!"));
     EXPECT_EQ(Economy::totalLivesRewarded(), 30);
 
-    // A video that was not watched to its end pays nothing, and the offer waits for its next turn.
+    // A video that was not watched to its end pays nothing, and its offer stays.
     Script("clock 1");
     ASSERT_TRUE(game->WaitUntil([] { return Economy::IsNotificationReadyAndAvailable(NotificationName::RewardedAd); }));
     Script("tap Close\ntap Offers");
@@ -115,6 +115,7 @@ TEST_F(OffersTest, SharesAndVideosPayTheirLivesAndLeaveTheList) {
     EXPECT_EQ(Economy::lives(), 130);
     EXPECT_FALSE(Shell().dialogNotifications->isBusy);
     EXPECT_FALSE(IsLoadingShown());
+    EXPECT_TRUE(game->CanTap("Video"));
 }
 
 TEST_F(OffersTest, AFinishIsSharedWithItsCard) {
