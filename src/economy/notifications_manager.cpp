@@ -54,7 +54,8 @@ int NotificationsManager::GetActiveNotificationsCount() {
 bool NotificationsManager::IsReadyAndAvailable(NotificationName name) {
     // A countdown asks in every frame.
     if (std::exchange(lastAsked, name) != name) Log::Info("IsReadyAndAvailable {}", ToString(name));
-    if (name == Facebook || name == Twitter) return false;
+    if (name == Facebook && !Economy::isFacebookAvailable()) return false;
+    if (name == Twitter && !Economy::isTwitterAvailable()) return false;
     if (name == RewardedAd && !CanOfferVideo()) return false;
     Notification* offer = GetNotification(name);
     return offer && offer->IsReady();

@@ -7,6 +7,26 @@
 
 namespace orb {
 
+bool SocialManager::CanShare(SharePlatform platform) {
+    const ISocialNetwork* network = ISocialNetwork::Find();
+    return network && network->CanShare(platform);
+}
+
+void SocialManager::Share(SharePlatform platform, bool /*rewarded*/, const std::string& imagePath) {
+    ISocialNetwork* network = ISocialNetwork::Find();
+    if (!network || !network->CanShare(platform)) return;
+    network->Share(platform, fbPostMesage, imagePath, [self = std::weak_ptr(self), platform](bool success) {
+        const auto alive = self.lock();
+        if (!alive) return;
+        SocialManager& manager = **alive;
+        switch (platform) {
+            case SharePlatform::Facebook: return manager.FBComposerResult(success);
+            case SharePlatform::Twitter: return manager.TwiterComposerResult(success);
+            case SharePlatform::Other: return manager.Report(platform, success);
+        }
+    });
+}
+
 std::string SocialManager::GetTimeFormatted() {
     const Utils::SplitTime time = Utils::GetSplitedTime(Game::levelTime());
     return fmt::format("{:02}:{:02}.{:02}", time.minutes, time.seconds, time.hundreds);

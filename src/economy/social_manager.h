@@ -1,28 +1,35 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/event.h"
+#include "services/social/social_network.h"
 
 namespace orb {
 
-/// The hook to social networks. None is connected: both report unavailable, a share does nothing, and no result
-/// follows. A network that is added calls the result handlers.
+/// The hook to social networks. None is built in: while no `ISocialNetwork` is registered, both report
+/// unavailable and a share does nothing. A network's answer comes back through the result handlers.
 class SocialManager {
 public:
-    enum class SharePlatform { Facebook, Twitter, Other };
+    using SharePlatform = orb::SharePlatform;
 
     static constexpr const char* fbPostMesage = "Check out my score on Tumblewick Classic!";
     static constexpr const char* twitterPostMessage = fbPostMesage;
     static constexpr const char* otherPostMessage = fbPostMesage;
 
+    SocialManager() = default;
+    SocialManager(const SocialManager&) = delete;
+    SocialManager& operator=(const SocialManager&) = delete;
+
     Event<SharePlatform, bool> ShareResultEvent;  ///< With whether it succeeded.
 
-    bool canUseFB() const { return false; }
-    bool canUseTwitter() const { return false; }
+    bool canUseFB() const { return CanShare(SharePlatform::Facebook); }
+    bool canUseTwitter() const { return CanShare(SharePlatform::Twitter); }
 
-    void Share(SharePlatform /*platform*/, bool /*rewarded*/, const std::string& /*imagePath*/) {}
+    /// Does nothing on a network that cannot take it.
+    void Share(SharePlatform platform, bool rewarded, const std::string& imagePath);
     void ShareToFB(bool rewarded, const std::string& imagePath) { Share(SharePlatform::Facebook, rewarded, imagePath); }
     void ShareToTwitter(bool rewarded, const std::string& imagePath) {
         Share(SharePlatform::Twitter, rewarded, imagePath);
@@ -38,7 +45,11 @@ public:
     void FacebookShareDialogFailed(const std::string& /*error*/) { Report(SharePlatform::Facebook, false); }
 
 private:
+    static bool CanShare(SharePlatform platform);
     void Report(SharePlatform platform, bool success);
+
+    /// A network may answer after the economy that asked is gone.
+    std::shared_ptr<SocialManager*> self = std::make_shared<SocialManager*>(this);
 };
 
 }  // namespace orb

@@ -39,6 +39,12 @@ protected:
         const Rect rect = RectTransform::Of(*Scene::Find(name)).WorldRect();
         return rect.min.x >= 0 && rect.Max().x <= Screen::Width();
     }
+    /// Where the pages of the level select do not pass beneath it.
+    static bool IsInTheTopBar(const std::string& name) {
+        const Rect bar = RectTransform::Of(*Scene::Find("TopLine")).WorldRect();
+        const Rect rect = RectTransform::Of(*Scene::Find(name)).WorldRect();
+        return rect.min.y >= bar.min.y && rect.Max().y <= Screen::Height() && rect.min.x >= 0;
+    }
 };
 
 TEST_F(ShellTest, ATapOnALevelOpensTheDialogThatFitsIt) {
@@ -70,6 +76,8 @@ TEST_F(ShellTest, TheLastPageTakesTheTopMenuAwayAtAnyWindowSize) {
     LaunchToMenu();
     for (const PixelSize size : {PixelSize{1024, 768}, PixelSize{2100, 900}}) {
         Screen::SetSurfaceSize(size);
+        game->Wait(0.5);
+        EXPECT_TRUE(IsInTheTopBar("Offers"));
         for (int i = 0; i < 12; ++i) Script("drag 0.9 0.4 0.1 0.4 0.3\nwait 2");
         EXPECT_NEAR(RectTransform::Of(*Scene::Find("PromoCard")).WorldRect().Center().x, size.width / 2, 1);
         EXPECT_TRUE(game->CanTap("Promo"));

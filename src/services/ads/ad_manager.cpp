@@ -3,6 +3,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/time.h"
 #include "foundation/globals.h"
+#include "services/ads/rewarded_video.h"
 
 namespace orb {
 
@@ -24,6 +25,22 @@ bool AdManager::CanShowAd(AdLocationName adLocationName, DateTime lastTimeShown,
     return now >= lastTimeShown + TimeSpan::FromSeconds(found->second.cooldown) &&
            now >= timeAppReceivedFocus + TimeSpan::FromSeconds(found->second.appFocusDelay) &&
            Device::IsNetworkReachable();
+}
+
+bool AdManager::CanShowRewardedAd() const {
+    const IRewardedVideo* video = IRewardedVideo::Find();
+    return video && video->IsReady() && Device::IsNetworkReachable();
+}
+
+void AdManager::ShowRewardedAd() {
+    IRewardedVideo* video = IRewardedVideo::Find();
+    if (!video || !video->IsReady()) return FinishedWatchingAdEvent.Raise();
+    video->Show([self = std::weak_ptr(self)](bool earned) {
+        const auto alive = self.lock();
+        if (!alive) return;
+        (*alive)->FinishedWatchingAdEvent.Raise();
+        (*alive)->RewardedVideoFinishedEvent.Raise(earned);
+    });
 }
 
 void AdManager::HandleShowVideoAdResult() {

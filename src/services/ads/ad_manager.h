@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -10,8 +11,8 @@
 
 namespace orb {
 
-/// When the arena layer may show an ad. It has no ad network: an ad that is asked for is over at once, and there is
-/// never a rewarded one.
+/// When the arena layer may show an ad. It has no ad network: an ad that is asked for is over at once. Rewarded
+/// videos come from an `IRewardedVideo`, when one is registered.
 class AdManager {
 public:
     enum class AdLocationName { None, PlayerDeath, BackToMenu, LevelReset };
@@ -28,6 +29,10 @@ public:
 
     static const AdLocations defaultAdLocations;
 
+    AdManager() = default;
+    AdManager(const AdManager&) = delete;
+    AdManager& operator=(const AdManager&) = delete;
+
     Event<> FinishedWatchingAdEvent;
     Event<bool> RewardedVideoFinishedEvent;  ///< Whether the reward was earned.
 
@@ -35,8 +40,9 @@ public:
     void LoadSettings(const AdLocations& table);
     bool CanShowAd(AdLocationName adLocationName, DateTime lastTimeShown, DateTime timeAppReceivedFocus) const;
     void ShowAd(AdLocationName /*adLocationName*/) { FinishedWatchingAdEvent.Raise(); }
-    bool CanShowRewardedAd() const { return false; }
-    void ShowRewardedAd() { FinishedWatchingAdEvent.Raise(); }
+    bool CanShowRewardedAd() const;
+    /// Without a video, only the end of an ad is reported.
+    void ShowRewardedAd();
 
     // For an ad network to call
 
@@ -48,6 +54,8 @@ public:
 
 private:
     AdLocations adLocations;
+    /// A video may end after the economy that asked for it is gone.
+    std::shared_ptr<AdManager*> self = std::make_shared<AdManager*>(this);
 };
 
 const char* ToString(AdManager::AdLocationName name);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kSlideInSeconds = 0.3f;
 constexpr float kSlideOutSeconds = 0.1f;
-constexpr Vector2 kSlideOutOffset{-250, 0};
+constexpr Vector2 kSlideOutOffset{0, 250};  ///< Up out of the top bar.
 constexpr float kDelayAfterSlide = 0.1f;
 constexpr float kDelayAfterChange = 0.3f;
 

@@ -87,17 +87,18 @@ void BuildOfferCentre(UserInterface& ui, Node layer) {
 }
 
 void BuildOffersButton(UserInterface& ui, Node layer) {
-    const IconButtonView view = IconButton(layer, "Offers", icon::kGift, tone::kPink).Size(150, 160);
-    view.CenteredOn(TopLeft, {110, -270}).Bind(ui, &UserInterface::OnButtonNotifications).WithSound();
+    // In the top bar, where the level select's pages do not pass beneath it.
+    const IconButtonView view = IconButton(layer, "Offers", icon::kGift, tone::kPink).Size(116, 124);
+    view.CenteredOn(TopLeft, {420, -78}).Bind(ui, &UserInterface::OnButtonNotifications).WithSound();
     auto& button = AsDisplay<ButtonNotifications>(view);
     ui.buttonNotifications = button;
     button.button = view;
 
-    const auto badge = Icon(view, Sprite("icons/blank"), 70).CenteredOn(TopRight, {-16, -16}).Pulsing();
+    const auto badge = Icon(view, Sprite("icons/blank"), 60).CenteredOn(TopRight, {0, -30}).Pulsing();
     button.imageSelf = badge;
     button.spriteBadgeOff = badge->sprite;
     button.spriteBadgeOn = skin::Round(tone::kRed);
-    button.badgeLabel = Caption(badge, "", type::kSmall.Sized(42), tone::kRed.ink).Fill({12, 12, 2, 11}).Hidden();
+    button.badgeLabel = Caption(badge, "", type::kSmall.Sized(36), tone::kRed.ink).Fill({12, 12, 2, 11}).Hidden();
 }
 
 }  // namespace orb

@@ -7,7 +7,10 @@ namespace orb::kit {
 
 PopupView BareCard(Node layer, std::string name, std::string title, PopupStyle style) {
     style.dimmed = false;
-    return Popup(layer, std::move(name), std::move(title), style);
+    const PopupView popup = Popup(layer, std::move(name), std::move(title), style);
+    RectTransform& card = RectTransform::Of(popup.card.Object());
+    card.SetAnchoredPosition(card.AnchoredPosition() - Vector2{0, kCardLowered});
+    return popup;
 }
 
 PopupView ShadedCard(Node layer, std::string name, std::string title, PopupStyle style) {

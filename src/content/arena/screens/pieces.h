@@ -12,6 +12,9 @@ namespace orb::kit {
 
 inline constexpr Type kSentence = type::kBody.Sized(54);
 
+/// How far a card stands below the middle of the screen, so that a tall one leaves the counters of the top bar in view.
+inline constexpr float kCardLowered = 60;
+
 /// A popup that darkens what is around it, but lets a tap there through to the shell's closer.
 PopupView ShadedCard(Node layer, std::string name, std::string title, PopupStyle style = {.width = 1100});
 /// The same over a run that the shell darkens.

@@ -29,6 +29,9 @@ Dialog& BuildGift(Node layer, std::string name, std::string title, const Sprite&
 void BuildFivePoints(UserInterface& ui, Node layer) {
     const PopupView card = ShadedCard(layer, "FivePoints", "Five stars!", kPrize);
     ui.dialogFinish5Points = AsDialog<DialogFinish5Points>(card);
+    // It covers the finish dialog's card, which stands higher.
+    RectTransform& frame = RectTransform::Of(card.card.Object());
+    frame.SetAnchoredPosition(frame.AnchoredPosition() + Vector2{0, kCardLowered});
     Showcase(card, icon::kTrophy, 340);
     Label(card, "This level is now free to play.", kSentence);
     ui.dialogFinish5Points->textQuantityRecordReward = RewardLine(card, "Each new record wins").label;
