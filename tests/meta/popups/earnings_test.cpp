@@ -9,10 +9,12 @@ namespace {
 class Bookkeeper final : public Component {
 public:
     int total = 0;
+    bool hasOpenedChests = false;
 
     void OnFrame() override {
         const GameUI& ui = GameUI::Instance();
         if (ui.pn_OpenCheft->IsActive()) inChests = OpenedCoins(ui.pn_OpenCheft->Require<Open_Chest>());
+        hasOpenedChests |= inChests > 0;
         const bool isComplete = ui.pn_LevelComplete->IsActive();
         if (isComplete && !wasComplete) total += ui.coin_cur + std::exchange(inChests, 0);
         wasComplete = isComplete;
@@ -31,12 +33,14 @@ private:
 
 class EarningsTest : public PopupTest {};
 
+// From a new player's empty data folder: the keys on the maps lead to the chest room.
 TEST_F(EarningsTest, FifteenWinsPayThePickupsAndTheChestsAndNothingElse) {
-    LaunchToMenu(R"({"key_cur":3})");
+    LaunchToMenu();
     const auto& books = Scene::Create("Books").Add<Bookkeeper>();
     Script("play 15\nwait 2");
     EXPECT_EQ(PlayerData().level, 16);
     EXPECT_GT(books.total, 0);
+    EXPECT_TRUE(books.hasOpenedChests);
     EXPECT_EQ(PlayerData().coin, books.total);
 }
 

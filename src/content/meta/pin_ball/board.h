@@ -13,7 +13,7 @@ namespace pinball {
 
 inline constexpr kit::Tone kLeftTone = kit::tone::kGreen;
 inline constexpr kit::Tone kRightTone = kit::tone::kOrange;
-inline constexpr Vector3 kPiggyBankPlace{0, -3.35f, -1};
+inline constexpr Vector3 kPiggyBankPlace{0, -3.35f, 0};
 
 /// Also hides the root, and sets it apart from the game's world.
 PinBall& BuildBoard(SceneObject& root);
