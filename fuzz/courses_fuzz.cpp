@@ -24,5 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = fuzz::Text(data, size);
     Build(MetaMapTemplate(fuzz::WriteInput("map.json", text)));
     Build(ArenaLevelTemplate(fuzz::WriteInput("arena.json", text)));
+    fuzz::RunFrame();
     return 0;
 }

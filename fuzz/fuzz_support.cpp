@@ -26,9 +26,27 @@ void StopAtErrors() {
     });
 }
 
-void StartEngine() {
+namespace {
+
+SimulatedClock& Clock() {
     static SimulatedClock clock;
-    static Engine engine(clock, 1);
+    return clock;
+}
+
+Engine& TheEngine() {
+    static Engine engine(Clock(), 1);
+    return engine;
+}
+
+}  // namespace
+
+void StartEngine() {
+    TheEngine();
+}
+
+void RunFrame() {
+    Clock().Sleep(1.0 / 60);
+    TheEngine().RunFrame();
 }
 
 const char* WriteInput(std::string_view name, std::string_view text) {

@@ -20,6 +20,8 @@ void StopAtErrors();
 
 /// An engine on a simulated clock, with a temporary data folder, made once for the process.
 void StartEngine();
+/// Runs a frame of that engine, which frees what was destroyed.
+void RunFrame();
 
 /// A file in a temporary folder of the process, which holds `text`.
 const char* WriteInput(std::string_view name, std::string_view text);

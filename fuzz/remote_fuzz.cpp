@@ -24,5 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     provider.Add<HttpRemoteSettings>();
     RemoteVariables::UpdateValues();
     provider.DestroyNow();
+    fuzz::RunFrame();
     return 0;
 }
