@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The installed game runs from its prefix alone, with a desktop entry and an icon, in at most 60 MiB.
+# release-only
 source "$(dirname "$0")/common.sh"
 prefix=$scratch/prefix
 cmake --install "$bin/.." --prefix "$prefix" >"$scratch/install.log" || fail "the install failed"
