@@ -10,7 +10,7 @@ data=$scratch/data
 drive=("$bin/orbfall-drive" --data-dir "$data")
 
 # Play with a save after every few actions: the store is written through a background and a return.
-for _ in $(seq 500); do printf 'monkey 5\nbackground\nforeground\n'; done >"$scratch/play"
+for _ in $(seq 3000); do printf 'monkey 5\nbackground\nforeground\n'; done >"$scratch/play"
 printf 'wait 0.5\nstate\n' >"$scratch/look"
 
 # look: the next launch, which must read the store and the player's record without a complaint.
@@ -23,8 +23,10 @@ look() {
 
 look 0
 mid_write=0
-for kill in $(seq "$kills"); do
-    "${drive[@]}" --seed "$kill" "$scratch/play" >/dev/null 2>"$scratch/play.log" &
+kill=0 seed=0
+while ((kill < kills)); do
+    seed=$((seed + 1))
+    "${drive[@]}" --seed "$seed" "$scratch/play" >/dev/null 2>"$scratch/play.log" &
     # From the launch to well into play: up to 3 s, in steps of a millisecond. Every other kill then waits for the
     # store's draft to appear, and so lands while it is being written.
     sleep "$((RANDOM % 3000 / 1000)).$(printf %03d $((RANDOM % 1000)))"
@@ -32,8 +34,13 @@ for kill in $(seq "$kills"); do
         deadline=$((SECONDS + 5))
         until [[ -e $data/prefs.json.tmp ]] || ((SECONDS > deadline)); do :; done
     fi
-    kill -KILL $! 2>/dev/null || fail "the game ended before kill $kill"
+    # A game that finished its play first must have ended well, and is no kill.
+    if ! kill -KILL $! 2>/dev/null; then
+        wait $! || fail "the game failed with seed $seed"
+        continue
+    fi
     wait $! 2>/dev/null || true
+    kill=$((kill + 1))
     [[ -e $data/prefs.json.tmp ]] && mid_write=$((mid_write + 1))
     look "$kill"
 done
