@@ -15,8 +15,17 @@ if(ORBFALL_SANITIZE)
     add_compile_options(-Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
 endif()
 
+if(ORBFALL_FUZZ)
+    # Coverage for libFuzzer everywhere; only the fuzz targets link its main.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                        -g1)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # g++ 12 reports overlapping copies, impossible lengths and bounds inside plain std::string operations.
-add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -27,7 +27,7 @@ PixelSize ParseSize(const std::string& text) {
 
 }  // namespace
 
-CommandLine::CommandLine(std::string program, std::string description, LaunchOptions& options)
+CommandLine::CommandLine(const std::string& program, std::string description, LaunchOptions& options)
     : parser_(std::make_unique<CLI::App>(std::move(description), program)) {
     parser_->set_version_flag("--version", program + ' ' + Device::AppVersion());
     AddFlag("--arena", options.arena, "Start the arena layer");

@@ -15,7 +15,7 @@ namespace orb {
 /// The command line of a program that launches the game: the options that all of them share, and its own.
 class CommandLine {
 public:
-    CommandLine(std::string program, std::string description, LaunchOptions& options);
+    CommandLine(const std::string& program, std::string description, LaunchOptions& options);
     ~CommandLine();
 
     void AddFlag(const std::string& name, bool& value, const std::string& help);

@@ -25,10 +25,11 @@ int GameManager::MapIndex(int level, int count) {
 
 void GameManager::GetLV(int level, LevelCallback levelInit) {
     if (assetMap.empty()) return Log::Error("Load Fail: there are no maps");
-    LoadMap(asset, assetMap.at(MapIndex(level, std::ssize(assetMap))), [levelInit](LevelMap& map) {
-        if (levelInit) levelInit(map);
-        map.LoadRoadPipe();
-    });
+    LoadMap(asset, assetMap.at(MapIndex(level, std::ssize(assetMap))),
+            [levelInit = std::move(levelInit)](LevelMap& map) {
+                if (levelInit) levelInit(map);
+                map.LoadRoadPipe();
+            });
 }
 
 void GameManager::GetLVAllRace(int level, LevelCallback levelInit) {

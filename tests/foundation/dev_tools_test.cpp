@@ -22,7 +22,7 @@ namespace {
 
 struct DevTools : testing::Test, TestEngine {
     void Send(InputEvent event) {
-        Input::Push(event);
+        Input::Push(std::move(event));
         RunFrames();
     }
 };

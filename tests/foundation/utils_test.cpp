@@ -101,7 +101,7 @@ TEST_F(Utilities, TouchScalingFollowsTheScreen) {
 
 TEST_F(Utilities, TheMouseStandsInUntilAFingerLands) {
     const auto expectAfter = [&](InputEvent event, TouchState state, Vector2 position) {
-        Input::Push(event);
+        Input::Push(std::move(event));
         RunFrames();
         EXPECT_EQ(getTouchState(), state);
         EXPECT_EQ(getTouchPositionVector2(), position);

@@ -93,7 +93,8 @@ void AddCoins(SceneObject& root) {
     const MaterialPtr gold =
         MakeMaterial({.color = kGold, .gloss = 0.8f, .metallic = 0.7f, .emission = Color::Hex(0x241200)});
     for (int i = 0; i < 60; ++i) {
-        const float z = 13 + i * 2.2f + i / 5 * 5;
+        const int group = i / 5;
+        const float z = 13 + i * 2.2f + static_cast<float>(group * 5);
         SceneObject& coin = PlaceOnTrack(root.AddChild("Coin"), {std::sin(z * 0.3f + 2.6f) * 1.1f, 0.7f, z});
         coin.Rotate(Euler(0, 35 * std::sin(i * 0.9f + 1), 0)).Add<MeshRenderer>(mesh, gold).receiveShadows = false;
     }

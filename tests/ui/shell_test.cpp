@@ -28,7 +28,7 @@ protected:
     std::string DialogOpenedBy(const std::string& control) {
         game->Tap(control);
         const GenericDialog* top = Shell().TopModalDialog();
-        const std::string name = top ? TypeName(typeid(*top)) : "";
+        std::string name = top ? TypeName(typeid(*top)) : "";
         Script("back\nwait 0.2");
         return name;
     }
@@ -79,7 +79,7 @@ TEST_F(ShellTest, TheLastPageTakesTheTopMenuAwayAtAnyWindowSize) {
         game->Wait(0.5);
         EXPECT_TRUE(IsInTheTopBar("Offers"));
         for (int i = 0; i < 12; ++i) Script("drag 0.9 0.4 0.1 0.4 0.3\nwait 2");
-        EXPECT_NEAR(RectTransform::Of(*Scene::Find("PromoCard")).WorldRect().Center().x, size.width / 2, 1);
+        EXPECT_NEAR(RectTransform::Of(*Scene::Find("PromoCard")).WorldRect().Center().x, size.width / 2.0f, 1);
         EXPECT_TRUE(game->CanTap("Promo"));
         EXPECT_FALSE(game->CanTap("Help"));
         Script("drag 0.1 0.4 0.9 0.4 0.3\nwait 2");

@@ -39,7 +39,7 @@ Wave Whoosh(float fromHertz, float toHertz, float seconds) {
 /// Small things of about one pitch tumbling down, ever more quietly.
 Wave Scatter(Wave (*thing)(float, float), float hertz, float decay, int count, float seconds) {
     std::minstd_rand random(count);
-    const auto chance = [&] { return static_cast<float>(random()) / random.max(); };
+    const auto chance = [&] { return static_cast<float>(random()) / static_cast<float>(random.max()); };
     Wave heap;
     for (int i = 0; i < count; ++i) {
         const float progress = (i + chance()) / count;

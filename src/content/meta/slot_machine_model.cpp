@@ -138,7 +138,8 @@ void BuildBulbs(SceneObject& root) {
     for (const int string : {0, 1}) {
         MeshBuilder bulbs;
         for (int i = string; i < kPerRow; i += 2) {
-            const float x = 0.58f * static_cast<float>(i - kPerRow / 2);
+            const int fromMiddle = i - kPerRow / 2;
+            const float x = 0.58f * static_cast<float>(fromMiddle);
             for (const float y : {-1.83f, 1.8f}) bulbs.At({x, y, kFront}).AddSphere(0.12f, 12);
         }
         const MaterialPtr glass = MakeMaterial({.lit = false, .hazy = false});

@@ -33,6 +33,11 @@ void SyncFolderOf(const std::string& path) {
     if (folder.IsOpen()) ::fsync(folder.Number());
 }
 
+/// A disk that is full or shut to us is the machine's trouble, which the game lives with, not a fault of ours.
+bool IsTroubleOfTheMachine(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EROFS || error == EACCES || error == EPERM || error == EIO;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -50,7 +55,9 @@ std::optional<std::string> ReadFile(const std::string& path) {
 bool WriteFileAtomically(const std::string& path, std::string_view content, Durability durability) {
     const std::string draft = path + ".tmp";
     if (!WriteNewFile(draft, content, durability) || ::rename(draft.c_str(), path.c_str()) != 0) {
-        Log::Error("Cannot write {}: {}", path, std::strerror(errno));
+        const int error = errno;
+        Log::Write(IsTroubleOfTheMachine(error) ? LogLevel::Warning : LogLevel::Error,
+                   fmt::format("Cannot write {}: {}", path, std::strerror(error)));
         ::unlink(draft.c_str());
         return false;
     }

@@ -13,8 +13,8 @@ std::optional<std::string> ReadFile(const std::string& path);
 enum class Durability { Synced, Cached };
 
 /// Replaces a file in one step: a reader, or the next launch after a crash, finds either the old
-/// content or the new, never a part. A failure is logged as an error, leaves the old file whole and
-/// gives false.
+/// content or the new, never a part. A failure leaves the old file whole and gives false. It is logged as a
+/// warning when the disk is full or shut to us, and otherwise as an error.
 bool WriteFileAtomically(const std::string& path, std::string_view content, Durability durability = Durability::Synced);
 
 /// A new, empty folder that is removed with everything in it when this object goes.

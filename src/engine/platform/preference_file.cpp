@@ -28,7 +28,19 @@ std::optional<PreferenceValue> ToValue(const Json& json) {
 }
 
 std::optional<PreferenceValues> Read(const std::string& path) {
-    const Json document = Json::parse(ReadFile(path).value_or(""), nullptr, /*allow_exceptions=*/false);
+    return PreferenceFile::Parse(ReadFile(path).value_or(""));
+}
+
+/// JSON has no form for infinity and NaN. One stray value must not make the whole file unreadable.
+bool IsStorable(const PreferenceValue& value) {
+    const float* real = std::get_if<float>(&value);
+    return !real || std::isfinite(*real);
+}
+
+}  // namespace
+
+std::optional<PreferenceValues> PreferenceFile::Parse(std::string_view text) {
+    const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!document.is_object()) return std::nullopt;
     PreferenceValues values;
     for (const auto& [key, json] : document.items()) {
@@ -39,21 +51,13 @@ std::optional<PreferenceValues> Read(const std::string& path) {
     return values;
 }
 
-/// JSON has no form for infinity and NaN. One stray value must not make the whole file unreadable.
-bool IsStorable(const PreferenceValue& value) {
-    const float* real = std::get_if<float>(&value);
-    return !real || std::isfinite(*real);
-}
-
-std::string ToText(const PreferenceValues& values) {
+std::string PreferenceFile::Format(const PreferenceValues& values) {
     Json document = Json::object();
     for (const auto& [key, value] : values) {
         if (IsStorable(value)) document[key] = std::visit([](const auto& held) { return Json(held); }, value);
     }
     return document.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + '\n';
 }
-
-}  // namespace
 
 PreferenceValues PreferenceFile::Load() const {
     if (!std::filesystem::exists(path_)) return {};
@@ -62,7 +66,7 @@ PreferenceValues PreferenceFile::Load() const {
 }
 
 bool PreferenceFile::Save(const PreferenceValues& values) const {
-    const std::string text = ToText(values);
+    const std::string text = Format(values);
     if (!WriteFileAtomically(path_, text)) return false;
     // The copy need not wait for the disk: should the power fail now, the file itself is already safe.
     WriteFileAtomically(BackupPath(), text, Durability::Cached);

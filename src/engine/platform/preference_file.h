@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace orb {
@@ -17,6 +19,11 @@ public:
     /// No file means a first launch. A damaged one is set aside and replaced by the last good copy.
     PreferenceValues Load() const;
     bool Save(const PreferenceValues& values) const;
+
+    /// Nothing unless `text` is a store whose every value is an integer, a finite float or a text.
+    static std::optional<PreferenceValues> Parse(std::string_view text);
+    /// The store as it is written; a value that JSON cannot hold is left out.
+    static std::string Format(const PreferenceValues& values);
 
 private:
     PreferenceValues Recover() const;

@@ -40,7 +40,7 @@ bool MeshDraw::SharesCallWith(const MeshDraw& other) const {
 }
 
 RenderQueue::RenderQueue(const View& view, std::optional<Frustum> shadowVolume, Replacement replacement)
-    : view_(view), frustum_(view.worldToClip), shadowVolume_(shadowVolume), replacement_(replacement) {}
+    : view_(view), frustum_(view.worldToClip), shadowVolume_(std::move(shadowVolume)), replacement_(replacement) {}
 
 void RenderQueue::AddMesh(const Renderer& owner, const std::shared_ptr<const Mesh>& mesh,
                           std::span<const MaterialPtr> materials, const Matrix4& toWorld, const Bounds& bounds) {

@@ -48,7 +48,8 @@ void RaceBall::Reset_Ball() {
 
 /// Every run was recorded from the player's own start, so the opponents are shown in rows ahead of it at first.
 Vector3 RaceBall::GridOffset() const {
-    const Vector3 place(idplayer % 2 == 0 ? 1.3f : -1.3f, 0, 1.6f * ((idplayer + 1) / 2));
+    const int row = (idplayer + 1) / 2;
+    const Vector3 place(idplayer % 2 == 0 ? 1.3f : -1.3f, 0, 1.6f * static_cast<float>(row));
     return place * (1 - Eased(Ease::InOutSine, secondsRaced / kSecondsToLeaveGrid));
 }
 

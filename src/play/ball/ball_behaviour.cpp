@@ -133,7 +133,7 @@ BallRecord BallBehaviour::GetRecordData() {
     record.rotation = rigidbody->Rotation();
     record.velocity = velocity;
     record.angularVelocity = angularVelocity;
-    const BallRecord result = record;
+    BallRecord result = record;
     record.touch = false;
     return result;
 }

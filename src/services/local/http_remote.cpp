@@ -1,7 +1,5 @@
 #include "services/local/http_remote.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/log.h"
 #include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
@@ -12,18 +10,6 @@ namespace orb {
 namespace {
 
 constexpr std::string_view kSettingsCacheKey = "RemoteSettings";
-
-/// Nothing unless it is a JSON object. Nulls, lists and nested objects are left out.
-std::optional<RemoteTexts> ParseDocument(const std::string& text) {
-    const auto document = nlohmann::json::parse(text, nullptr, false);
-    if (!document.is_object()) return std::nullopt;
-    RemoteTexts values;
-    for (const auto& [key, value] : document.items()) {
-        if (value.is_string()) values[key] = value.get<std::string>();
-        if (value.is_number() || value.is_boolean()) values[key] = value.dump();
-    }
-    return values;
-}
 
 void WarnOfFailure(std::string_view what, const HttpResponse& response) {
     if (response.status == 0) return Log::Warning("No {}: {}", what, response.error);
@@ -40,7 +26,7 @@ void HttpRemoteConfig::CheckDependencies(std::function<void(DependencyStatus)> d
 void HttpRemoteConfig::Fetch(std::function<void(const FetchResult&)> done) {
     if (url.empty()) return Engine::Post(this, [done] { done({FetchResult::Status::Failure, Time::Utc()}); });
     Http::Send({.url = url, .timeout = timeout}, this, [this, done](const HttpResponse& response) {
-        const auto values = response.Succeeded() ? ParseDocument(response.body) : std::nullopt;
+        const auto values = response.Succeeded() ? ParseRemoteTexts(response.body) : std::nullopt;
         if (values) {
             fetched = *values;
         } else {
@@ -69,7 +55,7 @@ void HttpRemoteSettings::OnCreate() {
 }
 
 bool HttpRemoteSettings::Take(const std::string& document) {
-    const std::optional<RemoteTexts> parsed = ParseDocument(document);
+    const std::optional<RemoteTexts> parsed = ParseRemoteTexts(document);
     if (parsed) values = *parsed;
     return parsed.has_value();
 }

@@ -136,7 +136,8 @@ TEST(Rolling, AFastBallDoesNotPassThroughThinThings) {
         // Forty heights cover every phase of a step at which the ball can arrive.
         std::vector<RigidBody*> balls;
         for (int i = 0; i < 40; ++i) {
-            balls.push_back(&AddBall({i % 8 * 2.3f - 8, 3 + i * 0.031f, i / 8 * 2.7f - 6}));
+            const int row = i / 8;
+            balls.push_back(&AddBall({i % 8 * 2.3f - 8, 3 + i * 0.031f, static_cast<float>(row) * 2.7f - 6}));
             balls.back()->SetVelocity(kDown * 60.0f);
         }
         test.RunFor(1);

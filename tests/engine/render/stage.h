@@ -36,7 +36,7 @@ protected:
     static MaterialPtr Flat(const Color& color, Blend blend = Blend::Opaque) {
         return MakeMaterial({.color = color, .lit = false, .blend = blend});
     }
-    static MeshRenderer& Show(MeshPtr mesh, MaterialPtr material, const Vector3& position,
+    static MeshRenderer& Show(const MeshPtr& mesh, const MaterialPtr& material, const Vector3& position,
                               const Vector3& scale = kOne) {
         return Scene::Create("Thing", position).SetLocalScale(scale).Add<MeshRenderer>(mesh, material);
     }

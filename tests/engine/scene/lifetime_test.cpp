@@ -28,7 +28,9 @@ void StartEverything(Probe& probe) {
 
 struct Lifetime : testing::Test {
     Probe::Listener Tracer(std::string prefix = "") {
-        return [this, prefix](Probe&, std::string_view hook) { (trace += prefix).append(hook) += ' '; };
+        return [this, prefix = std::move(prefix)](Probe&, std::string_view hook) {
+            (trace += prefix).append(hook) += ' ';
+        };
     }
     std::string Taken() { return std::exchange(trace, ""); }
 

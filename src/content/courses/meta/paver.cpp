@@ -25,7 +25,7 @@ Paver::Paver(SceneObject& root)
     : root(root), map(root.Add<LevelMap>()), line(root.Add<RacingLine>()), look(SharedLook()) {}
 
 Stretch Paver::Road(const Shape& shape, const Lane& lane) {
-    const Stretch stretch = Advance(shape);
+    Stretch stretch = Advance(shape);
     Pave(stretch);
     Guide(stretch, lane);
     return stretch;

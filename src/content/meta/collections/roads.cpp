@@ -26,7 +26,7 @@ const Table<RoadLook>& RoadTable() {
     return table;
 }
 
-TexturePtr Tile(int size, std::function<Color(Vector2)> paint) {
+TexturePtr Tile(int size, const std::function<Color(Vector2)>& paint) {
     return std::make_shared<Texture>(
         size, size, [=] { return Bitmap::Generate(size, size, paint); }, kSurfaceTexture);
 }

@@ -33,7 +33,7 @@ void PopupGift::Fill(float share, Action otherwise) {
     ShowButtons(false);
     Audio::PlayShotSound(audio, 1);
     const float values = PlayerData().gift = std::min(PlayerData().gift + share, 1.0f);
-    tween::Fill(*img_gift, values, kFillSeconds).OnComplete([this, values, otherwise] {
+    tween::Fill(*img_gift, values, kFillSeconds).OnComplete([this, values, otherwise = std::move(otherwise)] {
         values >= 1 ? GiveWayTo(*GameUI::Instance().pn_GiftOpen) : otherwise();
     });
 }

@@ -48,7 +48,7 @@ void SuggestItem::ClaimTicKet() {
 
 void SuggestItem::Claim(const std::string& placement, Action pay) {
     Audio::PlaySoundButton();
-    TicketUse::Instance().WatchAd(placement, WhileAlive(*this, [this, pay] {
+    TicketUse::Instance().WatchAd(placement, WhileAlive(*this, [this, pay = std::move(pay)] {
                                       Leave();
                                       pay();
                                       Report(Step::_unlock);
