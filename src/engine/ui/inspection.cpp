@@ -23,7 +23,7 @@ std::optional<Vector2> FindOpenSpot(const HitMap& map, const Canvas& canvas, con
     const Rect visible = area.VisiblePart(area.rect);
     if (visible.IsEmpty()) return std::nullopt;
     for (const Vector2& spot : kSpotsToTry) {
-        const auto point = OnScreen(canvas, visible.min + visible.size * spot);
+        auto point = OnScreen(canvas, visible.min + visible.size * spot);
         if (point && map.At(*point).pressTarget == area.object) return point;
     }
     return std::nullopt;

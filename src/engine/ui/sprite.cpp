@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include <glm/common.hpp>
 
@@ -50,7 +51,9 @@ Sprite::Sprite(SourcePtr source) : source_(std::move(source)), border_(source_->
 Sprite::Sprite(std::string_view name) : Sprite(FileSource(std::string(name))) {}
 
 Sprite::Sprite(TexturePtr texture) {
-    if (texture) source_ = MakeSource("", Vector2(texture->Width(), texture->Height()), nullptr, texture);
+    if (!texture) return;
+    const Vector2 size(texture->Width(), texture->Height());
+    source_ = MakeSource("", size, nullptr, std::move(texture));
 }
 
 Sprite Sprite::FromSvg(const std::string& document) {

@@ -148,7 +148,7 @@ void AdAdmobDefault::ShowRewardedVideo(Action onReceive) {
 AdListener AdAdmobDefault::ListenTo(const PreloadedAd& ad, Action onGone) {
     // An ad that is refused because another is on the screen must not take that one's mark away.
     const auto hasOpened = std::make_shared<bool>(false);
-    const auto leave = [this, hasOpened, onGone] {
+    const auto leave = [this, hasOpened, onGone = std::move(onGone)] {
         if (std::exchange(*hasOpened, false)) isFullScreenAdShowing = false;
         onGone();
     };

@@ -1,5 +1,7 @@
 #include "engine/physics/detail/crate_on_triangle.h"
 
+#include <initializer_list>
+
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>

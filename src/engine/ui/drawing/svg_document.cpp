@@ -48,7 +48,7 @@ Padding ToBorder(const std::string& name, const std::vector<float>& numbers) {
 
 }  // namespace
 
-SvgDocument::SvgDocument(const std::string& name, std::string text) {
+SvgDocument::SvgDocument(const std::string& name, const std::string& text) {
     if (const size_t root = text.find(kRootTag); root != std::string::npos) rest_ = text.substr(root + kRootTag.size());
     const auto width = TakeNumbers(rest_, "width");
     const auto height = TakeNumbers(rest_, "height");

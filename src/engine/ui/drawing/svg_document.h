@@ -12,7 +12,7 @@ class Bitmap;
 class SvgDocument {
 public:
     /// Throws a `FatalError` that holds `name` when the text has no root element with a size.
-    SvgDocument(const std::string& name, std::string text);
+    SvgDocument(const std::string& name, const std::string& text);
 
     Vector2 Size() const { return size_; }
     Padding Border() const { return border_; }

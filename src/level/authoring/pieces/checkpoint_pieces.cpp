@@ -5,7 +5,7 @@
 
 namespace orb {
 
-std::string CheckpointNumber::Numbered(std::string name) const {
+std::string CheckpointNumber::Numbered(const std::string& name) const {
     return checkPointNumber == -1 ? name : name + "  " + std::to_string(checkPointNumber);
 }
 

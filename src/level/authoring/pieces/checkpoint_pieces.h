@@ -11,7 +11,7 @@ struct CheckpointNumber {
     int checkPointNumber = -1;  ///< -1 is none.
 
     /// The name, with the number after it if there is one.
-    std::string Numbered(std::string name) const;
+    std::string Numbered(const std::string& name) const;
 };
 
 /// Where the ball comes back after a contact checkpoint.
