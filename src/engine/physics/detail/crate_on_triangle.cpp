@@ -9,25 +9,27 @@
 namespace orb::physics {
 namespace {
 
-btFace FaceOf(const btVector3& normal, const btVector3& corner, std::initializer_list<int> indices) {
-    btFace face;
+void SetFace(btFace& face, const btVector3& normal, const btVector3& corner, std::initializer_list<int> indices) {
+    face.m_indices.resize(0);
     for (int index : indices) face.m_indices.push_back(index);
     for (int axis = 0; axis < 3; ++axis) face.m_plane[axis] = normal[axis];
     face.m_plane[3] = -normal.dot(corner);
-    return face;
 }
 
-/// Both sides of the triangle, its edges, and, since nothing fits inside it, an inner box of no size.
-btConvexPolyhedron FacesOf(const btTriangleShape& triangle) {
+/// Both sides of the triangle, its edges, and, since nothing fits inside it, an inner box of no size. The arrays
+/// keep their room from one triangle to the next.
+void SetFaces(const btTriangleShape& triangle, btConvexPolyhedron& faces) {
     const btVector3* corners = triangle.m_vertices1;
-    btConvexPolyhedron faces;
+    faces.m_vertices.resize(3);
+    faces.m_uniqueEdges.resize(3);
+    faces.m_faces.resize(2);
     for (int i = 0; i < 3; ++i) {
-        faces.m_vertices.push_back(corners[i]);
-        faces.m_uniqueEdges.push_back((corners[(i + 1) % 3] - corners[i]).normalized());
+        faces.m_vertices[i] = corners[i];
+        faces.m_uniqueEdges[i] = (corners[(i + 1) % 3] - corners[i]).normalized();
     }
     const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]).normalized();
-    faces.m_faces.push_back(FaceOf(normal, corners[0], {0, 1, 2}));
-    faces.m_faces.push_back(FaceOf(-normal, corners[0], {2, 1, 0}));
+    SetFace(faces.m_faces[0], normal, corners[0], {0, 1, 2});
+    SetFace(faces.m_faces[1], -normal, corners[0], {2, 1, 0});
 
     faces.m_localCenter = (corners[0] + corners[1] + corners[2]) / 3;
     faces.m_extents.setZero();
@@ -39,7 +41,6 @@ btConvexPolyhedron FacesOf(const btTriangleShape& triangle) {
     }
     faces.mC = (low + high) / 2;
     faces.mE = (high - low) / 2;
-    return faces;
 }
 
 bool IsUsable(const btTriangleShape& triangle) {
@@ -54,7 +55,8 @@ void GiveFaces(const btCollisionObjectWrapper* wrapper) {
     // The triangle is one that Bullet makes for this test alone, so giving it faces changes no shared shape.
     auto& triangle = const_cast<btTriangleShape&>(static_cast<const btTriangleShape&>(*wrapper->getCollisionShape()));
     if (triangle.getConvexPolyhedron() || !IsUsable(triangle)) return;
-    btConvexPolyhedron faces = FacesOf(triangle);
+    static btConvexPolyhedron faces;
+    SetFaces(triangle, faces);
     triangle.setPolyhedralFeatures(faces);
 }
 
