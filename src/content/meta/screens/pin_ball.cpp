@@ -23,10 +23,10 @@ Vector2 InPicture(const Vector3& point) {
     return pinball::Project(point) * kPictureSize.y;
 }
 
-void AnimateHolder(Animator& animator, SceneObject& prize, SceneObject& tick) {
+void AnimateHolder(Animator& animator, const std::string& clips, SceneObject& prize, SceneObject& tick) {
     auto& group = animator.Object().Add<CanvasGroup>();
     const auto pose = [&](const char* state, bool isWon, float alpha) -> AnimationClip& {
-        return animator.State(state)
+        return animator.State(clips + state)
             .Active(tick, {{0, isWon}})
             .Track<float>(&group, [&group](float value) { group.alpha = value; }, {{0, alpha}});
     };
@@ -43,7 +43,8 @@ std::vector<Ref<Image>> BuildPrize(Node bars, Node picture, PinBall::Prize& priz
     const auto icon = Icon(holder, icon::kTicket, 124).At({side * 165, 0});
     const auto tick = Icon(icon, icon::kTick, 72).CenteredOn(BottomRight, {-14, 20});
     prize.holder = holder.Add<Animator>();
-    AnimateHolder(*prize.holder, icon.Object(), tick.Object());
+    prize.clips = side < 0 ? "Rw1" : "Rw2";
+    AnimateHolder(*prize.holder, prize.clips, icon.Object(), tick.Object());
     return {icon, Icon(picture, icon::kTicket, 76).At(InPicture(pinball::PaddleSign(side)))};
 }
 

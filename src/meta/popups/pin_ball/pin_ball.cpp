@@ -38,7 +38,7 @@ void PinBall::Loaddata() {
     fisrt = true;
     for (const auto& [prize, fill] : {std::pair{rwL, cycle.valueRwL}, {rwR, cycle.valueRwR}}) {
         prize.bar->fillAmount = fill;
-        prize.holder->Play(fill >= 1 ? "Complete" : "Idle");
+        prize.holder->Play(prize.clips + (fill >= 1 ? "Complete" : "Idle"));
     }
     for (size_t id = 0; id < coinbonus.size(); ++id) txtcoinbonus[id]->text = std::to_string(coinbonus[id]);
     for (const auto tag : kBumperTags) TintBumper(tag, colorCur);
@@ -113,7 +113,7 @@ void PinBall::Hit(const Prize& prize, float& fill) const {
     if (fill >= 1) return;
     prize.bar->fillAmount = fill = Filled(fill, valuefalling);
     if (fill < 1) return;
-    prize.holder->Play("Fly");
+    prize.holder->Play(prize.clips + "Fly");
     Audio::PlayShotSound(prizeSound, 1);
 }
 
@@ -131,7 +131,7 @@ void PinBall::Complete(int id) {
     PinBallData& cycle = PlayerData().pinBall;
     if (std::exchange(fisrt, false)) cycle.process = Filled(cycle.process, kPiggyBankStep);
     for (const Prize& prize : {rwL, rwR}) {
-        if (cycle.process >= 1 && prize.bar->fillAmount < 1) prize.holder->Play("Missed");
+        if (cycle.process >= 1 && prize.bar->fillAmount < 1) prize.holder->Play(prize.clips + "Missed");
     }
     ShowPiggyBank();
     onLanded.Raise();

@@ -28,7 +28,9 @@ public:
     struct Prize {
         Ref<Animator> paddle;
         Ref<Image> bar;
-        Ref<Animator> holder;  ///< With the states "Idle", "Fly", "Complete" and "Missed".
+        /// With the states `clips` followed by "Idle", "Fly", "Complete" and "Missed".
+        Ref<Animator> holder;
+        std::string clips;  ///< "Rw1" on the left, "Rw2" on the right.
     };
 
     Ref<RigidBody> ballbody;
