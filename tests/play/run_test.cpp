@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "content/courses/practice_course.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/primitives.h"
 #include "engine/render/mesh_renderer.h"
 #include "play/course/checkpoint_instant.h"
+#include "play/course/level_controller.h"
 #include "play/course/level_end.h"
 #include "play/course/level_finish_activator.h"
 #include "play/course/spawn_point.h"
@@ -138,6 +140,32 @@ TEST_F(Runs, AnUnloadJustAfterASpawnLeavesTheBallParkedAndAMissingLevelEndsItsLo
     EXPECT_EQ(Position(), Vector3(10000));
     EXPECT_FALSE(Game::IsLevelLoading() || Scene::Find("Floor"));
     EXPECT_EQ(Game::LevelPath(7), "LevelTemplates/Level.07/Level.07");
+}
+
+TEST_F(Runs, ALoadedLevelIsCentredAndTheBallComesBackAboveItsStartMarker) {
+    PlayOnFloor();
+    for (const auto& [marker, lift] : {std::pair{"Level Start", 0.5415f}, {"Level Start Old", 0.75f}}) {
+        Assets::RegisterValue(Game::LevelPath(5),
+                              Template{"Level.05", [marker](SceneObject& root) {
+                                           root.AddChild(marker).SetLocalScale(Vector3(2)).SetRotation(Euler(0, 90, 0));
+                                           root.AddChild("Level Finish", {0, 0, 100});
+                                       }});
+        TakeStates();
+        Game::LoadLevel(5);
+        ASSERT_TRUE(game->WaitUntil([] { return !Game::IsLevelLoading(); }));
+        game->Wait(0.5);
+        EXPECT_THAT(TakeStates(),
+                    ElementsAre(LevelLoading, NoGame, LevelReady, WillSpawn, SpawningForStart, ReadyToStart))
+            << marker;
+        EXPECT_EQ(Scene::FindAll<LevelController>().size(), 1u) << marker;
+        EXPECT_EQ(Scene::Find("LEVEL Level.05")->Position(), Vector3(0, 0, -50)) << marker;
+        EXPECT_TRUE(IsNear(SpawnPoint::GetSceneObject().Position(), Vector3(0, 2 * lift, -50))) << marker;
+        EXPECT_TRUE(IsNear(SpawnPoint::GetSceneObject().Forward(), kRight)) << marker;
+        EXPECT_TRUE(SpawnPoint::isLevelStart) << marker;
+        // With nothing under it, it has dropped straight down from there.
+        EXPECT_TRUE(IsNear(Horizontal(Position()), Horizontal(SpawnPoint::GetSceneObject().Position()))) << marker;
+        EXPECT_EQ(Game::currentLevelNumber, 5);
+    }
 }
 
 TEST_F(Runs, AnActivatorOpensTheFinishUntilTheWorldIsReset) {
