@@ -45,6 +45,22 @@ TEST_F(BallSound, TheMixFollowsItsSpeedItsHitsAndAPause) {
     EXPECT_GT(starts[0].volume, 0.3f);
 }
 
+TEST_F(BallSound, TheModelLiesAlongTheAxleAndSpinsByTheAngularSpeedEveryFrame) {
+    fps = 30;  // Where a turn by the frame's length would be twice as far.
+    PlayOnFloor();
+    const BallRolv& model = *BallRolv::GetInstance();
+    EXPECT_TRUE(IsNear(model.Object().Forward(), kRight));
+    EXPECT_EQ(model.Object().Position(), Position());
+
+    SwipeForward(2);
+    game->Wait(0.5);
+    const Vector3 axle = Horizontal(Ball().angularVelocity);
+    EXPECT_TRUE(IsNear(model.Object().Forward(), Normalized(axle), 0.05f));
+    const Quaternion before = model.rotationParent->LocalRotation();
+    game->RunFrame();
+    EXPECT_NEAR(Angle(before, model.rotationParent->LocalRotation()), length(axle), 0.05f * length(axle));
+}
+
 TEST(BallRolv, TheMagnetLabelCountsDownWholeSeconds) {
     const std::tuple<float, int, const char*> cases[] = {{5, 5, "00:05"},    {4.7f, 5, "00:04"}, {0.9f, 5, "00:01"},
                                                          {0.7f, 5, "00:00"}, {12, 12, "00:12"},  {10.5f, 12, "00:10"}};
