@@ -58,6 +58,24 @@ TEST_F(Runs, GoesThroughItsStatesFromLoadToFinish) {
     EXPECT_TRUE(IsNear(Position(), Scene::Find("Level Finish")->Position() + kUp * 0.75f, 0.01f));
 }
 
+TEST_F(Runs, AResumeThatLeavesTheStateToItsCallerStillRunsTimeAndTheTimer) {
+    PlayOnFloor();
+    Game::Pause();
+    game->Wait(1);
+    Game::Unpause(true);
+    game->Wait(1);
+    EXPECT_EQ(Game::levelTime(), 0);
+
+    SwipeForward();
+    Game::Pause();
+    const float atPause = Game::levelTime();
+    Game::Unpause(false);
+    EXPECT_EQ(Game::gameState, Paused);
+    EXPECT_EQ(Time::Scale(), 1);
+    game->Wait(1);
+    EXPECT_NEAR(Game::levelTime(), atPause + 1, 0.05f);
+}
+
 TEST_F(Runs, AFallReturnsToTheLastCheckpointAndARestartArmsItAgain) {
     Play(PracticeCourse());
     const Vector3 start = Position();
