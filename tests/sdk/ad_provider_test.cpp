@@ -79,8 +79,10 @@ TEST_F(AdProviderTest, WithoutSettingsOnlyTheCloseCallbackRuns) {
 }
 
 TEST_F(AdProviderTest, FailedConsentAndRepeatedReportsDoNoHarm) {
+    const int errorsBefore = Log::ErrorCount();
     Start();
     EXPECT_EQ(log.Take("Failed to gather consent with error: no form"), 1);
+    EXPECT_EQ(Log::ErrorCount() - errorsBefore, 1);
     EXPECT_EQ(outside.starts, 1);
 
     EXPECT_TRUE(service.ShowInterstitial("Pause", count));
