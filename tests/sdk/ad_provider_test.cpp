@@ -79,8 +79,10 @@ TEST_F(AdProviderTest, WithoutSettingsOnlyTheCloseCallbackRuns) {
 }
 
 TEST_F(AdProviderTest, FailedConsentAndRepeatedReportsDoNoHarm) {
+    const int errorsBefore = Log::ErrorCount();
     Start();
-    EXPECT_EQ(log.Count("Failed to gather consent with error: no form"), 1);
+    EXPECT_EQ(log.Take("Failed to gather consent with error: no form"), 1);
+    EXPECT_EQ(Log::ErrorCount() - errorsBefore, 1);
     EXPECT_EQ(outside.starts, 1);
 
     EXPECT_TRUE(service.ShowInterstitial("Pause", count));
@@ -99,6 +101,7 @@ struct RemoteNumberTest : AdProviderTest, WithParamInterface<std::pair<std::stri
 TEST_P(RemoteNumberTest, IsKeptWithinBounds) {
     outside.remoteValue = GetParam().first;
     Start();
+    log.Take("Failed to gather consent");
     EXPECT_EQ(outside.numbers, GetParam().second);
 }
 

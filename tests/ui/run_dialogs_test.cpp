@@ -99,6 +99,11 @@ TEST_F(RunDialogsTest, ARecordOnAFivePointLevelIsFreeAndPaysLives) {
     LaunchToMenu(50, 5, kMasteredLevel);
     EnterLevel();
     EXPECT_TRUE(Sees("01:40."));
+    // A restart goes on with the same attempt at the record.
+    StartRolling();
+    Script("tap Pause\ntap Restart");
+    ASSERT_TRUE(Reaches(GameState::ReadyToStart));
+    game->Wait(1);
     Script("autoplay");
     ASSERT_TRUE(Sees("NEW RECORD!"));
     ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Menu"); }));
@@ -109,6 +114,8 @@ TEST_F(RunDialogsTest, ARecordOnAFivePointLevelIsFreeAndPaysLives) {
     EXPECT_EQ(Economy::lives(), 55);
     EXPECT_EQ(Economy::wildcards(), 5);
     EXPECT_LT(Economy::GetLevelData(1)->record, 100);
+    EXPECT_EQ(Preferences::GetInt("kRecordAttemptsStarted"), 1);
+    EXPECT_EQ(Preferences::GetInt("kRecordAttemptsAchieved"), 1);
 }
 
 }  // namespace

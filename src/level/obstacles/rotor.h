@@ -15,8 +15,6 @@ public:
     float rotationSpeed = 10;  ///< Degrees per second.
     float startDelay = 0;
 
-    float CurrentAngle() const { return sweep.currentAngle; }
-
 private:
     void TakeStart() override;
     void Initialize() override;

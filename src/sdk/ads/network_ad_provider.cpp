@@ -54,7 +54,7 @@ void AdAdmobDefault::GatherConsent(IConsentController& consent) {
         if (error.empty()) {
             Log::Info("Consent status: {}", consent.ConsentStatus());
         } else {
-            Log::Warning("Failed to gather consent with error: {}", error);
+            Log::Error("Failed to gather consent with error: {}", error);
         }
         KavoGo::Instance().InvokeOnMainThread(WhileAlive(this, [this] { InitAdmob(); }));
     }));
