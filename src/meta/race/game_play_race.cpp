@@ -32,7 +32,6 @@ void GamePlay::InitMapRace() {
         self->Player->SetRank(kOpponents + 1);
         BallFollow::Instance().img_race->SetActive(true);
         self->PlaceLevelEvent(map);
-        map.LoadRoadPipe();
         self->RandomDataAI();
         self->InitAI();
         self->PLayAI();
