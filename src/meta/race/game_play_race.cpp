@@ -26,6 +26,7 @@ void GamePlay::Race_Map() {
 }
 
 void GamePlay::InitMapRace() {
+    SetCurrentMapShown(false);
     GameManager::Instance->GetLVAllRace(PlayerData().levelrace, [self = Ref(this)](LevelMap& map) {
         self->Player->index_pos = 0;
         self->Player->Process = 0;
