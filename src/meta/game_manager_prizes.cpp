@@ -24,8 +24,8 @@ std::vector<int> GameManager::LockedBalls() const {
 
 void GameManager::Random_Bestrw() {
     List_bestRW = LockedBalls();
-    GetRwPinBall();
     KeepPrizesInList();
+    if (!best_rwNone) GetRwPinBall();
 }
 
 void GameManager::UnlockBall(int id) {
@@ -42,7 +42,8 @@ void GameManager::UnlockBall(int id) {
 
 void GameManager::KeepPrizesInList() {
     best_rwNone = List_bestRW.empty();
-    data.pinBall.idRwL = best_rwNone ? 0 : std::min<int>(data.pinBall.idRwL, std::ssize(List_bestRW) - 1);
+    if (best_rwNone) return;
+    data.pinBall.idRwL = std::min<int>(data.pinBall.idRwL, std::ssize(List_bestRW) - 1);
     GetRWBest();
 }
 

@@ -49,6 +49,7 @@ void GamePlay::Init_LevelEvent() {
 
 void GamePlay::LoadLevelEvent(int level) {
     GameManager::Instance->ClearCurrentMapRace();
+    SetCurrentMapShown(false);
     GameManager::Instance->GetLV(level, [self = Ref<GamePlay>(this)](LevelMap& map) { self->PlayLevelEvent(map); });
 }
 

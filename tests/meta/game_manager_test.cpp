@@ -58,6 +58,14 @@ TEST_F(GameManagerTest, SavedPrizesThatPointPastTheListAreBroughtIntoIt) {
     EXPECT_EQ(PlayerData().pinBall.idRwL, 38);
 }
 
+TEST_F(GameManagerTest, OnceEveryPrizeBallIsOwnedThePinBallDrawsNone) {
+    std::string owned = "true";
+    for (int ball = 1; ball < 40; ++ball) owned += ",true";
+    LaunchToMenu(R"({"pinBall":{"idRwL":7}, "listBall":{"unlock_item":[)" + owned + "]}}");
+    EXPECT_TRUE(GameManager::Instance->best_rwNone);
+    EXPECT_EQ(PlayerData().pinBall.idRwL, 7);
+}
+
 struct Tier {
     int megabytes, fps, quality;
 };
@@ -70,7 +78,8 @@ TEST_P(DeviceTierTest, FollowsTheMemory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DeviceTierTest,
-                         Values(Tier{2900, 35, 0}, Tier{3000, 40, 1}, Tier{4999, 45, 1}, Tier{6999, 50, 2}));
+                         Values(Tier{2900, 35, 0}, Tier{3000, 40, 1}, Tier{4999, 45, 1}, Tier{6999, 50, 2},
+                                Tier{7000, 60, 2}));
 
 }  // namespace
 }  // namespace orb

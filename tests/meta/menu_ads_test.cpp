@@ -1,4 +1,5 @@
 #include "drive/meta_player.h"
+#include "engine/render/scene_camera.h"
 #include "engine/scene/time.h"
 #include "game_support/meta_test.h"
 #include "meta/data/database.h"
@@ -75,6 +76,29 @@ TEST_F(MenuAdsTest, AFinishShowsAnAdOnlyAboveTheRemoteLevel) {
         game->Wait(Remote().ads_interval);  // The way back to the menu had an ad of its own.
     }
     EXPECT_EQ(PlayerData().level, 3);
+}
+
+TEST_F(MenuAdsTest, TheWorldIsSeenFromAboveAndLeftThroughAnAdWhenTheRemoteSaysSo) {
+    LaunchWithAds(R"({"level":4})");
+    const auto height = [] { return Ui().camview->Object().LocalPosition().y; };
+    for (const int backAds : {0, 1}) {
+        Remote().backads_enable = backAds;
+        const int before = Interstitials();
+        game->Tap("View");
+        game->Wait(1.5);
+        EXPECT_NEAR(height(), 5, 0.01);
+        game->Drag({0.5f, 0.5f}, {0.5f, 0.8f}, 0.2);
+        EXPECT_FALSE(Game::IsPlaying());
+
+        game->Tap("Back");
+        game->Wait(1);
+        EXPECT_EQ(Interstitials() - before, backAds);
+        if (backAds) game->Tap("CloseAd");
+        game->Wait(1.5);
+        EXPECT_NEAR(height(), 0, 0.01);
+        EXPECT_TRUE(Ui().isready());
+        EXPECT_TRUE(game->CanTap("View"));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "drive/autopilot/autopilot.h"
 #include "engine/platform/files.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sky.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/text.h"
@@ -183,6 +184,12 @@ protected:
         ASSERT_TRUE(game->WaitUntil([] { return Game::IsPlaying(); }, 10));
         const GamePlay& play = GamePlay::Instance();
         ASSERT_EQ(play.listballrace.size(), 8u);
+        // A race is run on its own track; a numbered level waiting hidden under it wears the player's road.
+        const Material* road = GameUI::Instance().matRoad.get();
+        EXPECT_NE(play.LevelEvent->Road.at(0)->materials.at(0).get(), road);
+        if (play.currentMap) {
+            EXPECT_EQ(play.currentMap->Road.at(0)->materials.at(0).get(), road);
+        }
         game->Wait(6);
         for (const auto& racer : play.listballrace)
             EXPECT_GT(distance(racer->Ball->Position(), play.LevelEvent->start_Pos->Position()), 20);

@@ -31,6 +31,7 @@ inline constexpr Art kPoints{"icons/points"};
 // Places and prizes
 inline constexpr Art kCrown{"icons/crown"};
 inline constexpr Art kTrophy{"icons/trophy"};
+inline constexpr Art kView{"icons/view"};
 inline constexpr Art kRaceFlag{"icons/race_flag"};
 inline constexpr Art kClock{"icons/clock"};
 inline constexpr Art kCalendar{"icons/calendar"};

@@ -73,6 +73,7 @@ void GameUI::Complete_BackBall(bool isShopBall) {
 
 void GameUI::Btn_Theme() {
     pn_Menu->SetActive(false);
+    SetShown(pn_View, true);
     obj_txtlevel->SetActive(false);
     EnterOverview();
     Audio::PlaySoundButton();
@@ -89,6 +90,7 @@ void GameUI::Back_Theme() {
 }
 
 void GameUI::Complete_Backtheme() {
+    SetShown(pn_View, false);
     ReopenMenu();
     LeaveOverview();
 }

@@ -39,6 +39,7 @@ struct PanelSet {
     Ref<SceneObject> Pn_SHopTheme;
     Ref<PopupStore> popupStore;
     Ref<SceneObject> pn_sugeggstItem;
+    Ref<SceneObject> pn_View;  ///< Nothing but a way back, over the whole map seen from above.
 
     // Bonuses
     Ref<SceneObject> pn_BattlePass;

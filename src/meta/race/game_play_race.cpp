@@ -26,13 +26,13 @@ void GamePlay::Race_Map() {
 }
 
 void GamePlay::InitMapRace() {
+    SetCurrentMapShown(false);
     GameManager::Instance->GetLVAllRace(PlayerData().levelrace, [self = Ref(this)](LevelMap& map) {
         self->Player->index_pos = 0;
         self->Player->Process = 0;
         self->Player->SetRank(kOpponents + 1);
         BallFollow::Instance().img_race->SetActive(true);
         self->PlaceLevelEvent(map);
-        map.LoadRoadPipe();
         self->RandomDataAI();
         self->InitAI();
         self->PLayAI();

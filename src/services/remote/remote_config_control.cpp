@@ -115,7 +115,7 @@ void RemoteConfigControl::OnFirstFrame() {
     if (!client) return;
     client->CheckDependencies(WhileAlive(this, [this, client](DependencyStatus status) {
         if (status != DependencyStatus::Available) {
-            return Log::Warning("Could not resolve all Firebase dependencies: UnavailableOther");
+            return Log::Error("Could not resolve all Firebase dependencies: UnavailableOther");
         }
         SetUp(*client);
         TrackerManager::NotifyFirebaseReadyEvent();

@@ -16,15 +16,16 @@ struct EntryLook {
     Tone tone;
 };
 
-/// In the order of `MenuEntry`. Gifts that time brings are on the left, chances on the right, and shops under the
-/// thumb.
+/// In the order of `MenuEntry`. Gifts that time brings are on the left, chances and a look around on the right, and
+/// shops under the thumb.
 constexpr EntryLook kEntries[] = {
-    {kLeftRail, "Daily", icon::kCalendar, tone::kPurple},    {kLeftRail, "Bonus", icon::kCoinPile, tone::kPurple},
-    {kLeftRail, "Pass", icon::kPass, tone::kPurple},         {kLeftRail, "Missions", icon::kTrophy, tone::kPurple},
-    {kRightRail, "Spin", icon::kPrizeWheel, tone::kTeal},    {kRightRail, "Event", icon::kPumpkin, tone::kTeal},
-    {kRightRail, "Offer", icon::kGift, tone::kTeal},         {kRightRail, "Ticket", icon::kTicket, tone::kTeal},
-    {kBottomRail, "Balls", icon::kBall, tone::kBlue},        {kBottomRail, "Themes", icon::kSky, tone::kBlue},
-    {kBottomRail, "Slots", icon::kSlotMachine, tone::kBlue}, {kBottomRail, "Store", icon::kShop, tone::kOrange},
+    {kLeftRail, "Daily", icon::kCalendar, tone::kPurple}, {kLeftRail, "Bonus", icon::kCoinPile, tone::kPurple},
+    {kLeftRail, "Pass", icon::kPass, tone::kPurple},      {kLeftRail, "Missions", icon::kTrophy, tone::kPurple},
+    {kRightRail, "Spin", icon::kPrizeWheel, tone::kTeal}, {kRightRail, "Event", icon::kPumpkin, tone::kTeal},
+    {kRightRail, "Offer", icon::kGift, tone::kTeal},      {kRightRail, "Ticket", icon::kTicket, tone::kTeal},
+    {kRightRail, "View", icon::kView, tone::kTeal},       {kBottomRail, "Balls", icon::kBall, tone::kBlue},
+    {kBottomRail, "Themes", icon::kSky, tone::kBlue},     {kBottomRail, "Slots", icon::kSlotMachine, tone::kBlue},
+    {kBottomRail, "Store", icon::kShop, tone::kOrange},
 };
 
 constexpr Vector2 kSideEntrySize{156, 164};

@@ -43,6 +43,7 @@ void BuildScreens(const ScreenContext& context) {
     BUILD(BuildBallShop);
     BUILD(BuildBallUpgrades);
     BUILD(BuildThemeShop);
+    BUILD(BuildWorldView);
     BUILD(BuildSuggestion);
     BUILD(BuildDeveloperPanel);
 
