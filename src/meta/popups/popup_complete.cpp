@@ -38,8 +38,13 @@ void PopupComplete::Loaddata() {
 void PopupComplete::Check_btnBattlePass() {
     Data_User& player = PlayerData();
     const bool earns = player.batlePass.level_batlepass <= kLastPassTier && player.level > Remote().lv_showBattlePass;
-    if (earns) ++player.batlePass.exp_batlepass;
-    txt_objexp->SetActive(earns && GameUI::TimeUntil(player.timeEndBattlepass).TotalSeconds() > 0);
+    if (!earns) {
+        txt_objexp->SetActive(false);
+        return;
+    }
+    ++player.batlePass.exp_batlepass;
+    // Once the season is over the point still counts, and the marker keeps what it showed last.
+    if (GameUI::TimeUntil(player.timeEndBattlepass).TotalSeconds() > 0) txt_objexp->SetActive(true);
 }
 
 void PopupComplete::SetActiveSpin() {

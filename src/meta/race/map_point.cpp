@@ -21,12 +21,15 @@ void Map_Point::OnEnable() {
 void Map_Point::OnFrame() {
     if (!Game::IsPlaying()) return;
     for (const auto& racer : GamePlay::Instance().racingControl->gameRecorderPlayer) {
-        if (!racer) continue;
-        const Vector3 position = racer->Object().Position();
-        const int step = Along(position, racer->index_pos) <= 0 ? -1 : IsPast(position, racer->index_pos);
-        racer->index_pos = std::clamp(racer->index_pos + step, 0, LastSegment());
-        racer->Process = GetCurrentProgress(position, racer->index_pos);
+        if (racer) Follow(*racer);
     }
+}
+
+void Map_Point::Follow(GameRecorderPlayer& racer) const {
+    const Vector3 position = racer.Object().Position();
+    const int step = Along(position, racer.index_pos) <= 0 ? -1 : IsPast(position, racer.index_pos);
+    racer.index_pos = std::clamp(racer.index_pos + step, 0, LastSegment());
+    racer.Process = GetCurrentProgress(position, racer.index_pos);
 }
 
 float Map_Point::Along(const Vector3& position, int segment) const {
@@ -35,7 +38,11 @@ float Map_Point::Along(const Vector3& position, int segment) const {
 }
 
 bool Map_Point::IsPast(const Vector3& position, int segment) const {
-    return GetCurrentProgress(position, segment) > progressValues[segment + 1];
+    return Along(position, segment) > Length(segment);
+}
+
+float Map_Point::Length(int segment) const {
+    return progressValues.at(segment + 1) - progressValues[segment];
 }
 
 float Map_Point::GetCurrentProgress(const Vector3& ballPosition, int index_pos) const {
@@ -45,7 +52,9 @@ float Map_Point::GetCurrentProgress(const Vector3& ballPosition, int index_pos) 
 std::pair<int, int> Map_Point::Get2ClosestPoints(const Vector3& ballPosition) const {
     const auto gap = [&](const Vector3& marker) { return LengthSquared(marker - ballPosition); };
     const int nearest = static_cast<int>(std::ranges::min_element(positionValues, {}, gap) - positionValues.begin());
-    const bool leadsOn = nearest == 0 || (nearest <= LastSegment() && IsPast(ballPosition, nearest - 1));
+    // A place just at the end of the segment before lies on the next one.
+    const bool leadsOn =
+        nearest == 0 || (nearest <= LastSegment() && Along(ballPosition, nearest - 1) >= Length(nearest - 1));
     return leadsOn ? std::pair(nearest, nearest + 1) : std::pair(nearest - 1, nearest);
 }
 

@@ -5,6 +5,8 @@
 
 namespace orb {
 
+class GameRecorderPlayer;
+
 /// On the root of a race map: its path, by which racers are ranked, and its opponents' recorded runs.
 class Map_Point final : public Singleton<Map_Point> {
 public:
@@ -18,6 +20,8 @@ public:
     /// Calls `action` once any of the runs has been loaded.
     Routine ICheck(Action action);
 
+    /// Moves a racer on, or back, by at most one segment, and measures its progress along the path.
+    void Follow(GameRecorderPlayer& racer) const;
     /// How far along the path a place on that segment lies.
     float GetCurrentProgress(const Vector3& ballPosition, int index_pos) const;
     /// The two markers that a place lies between.
@@ -31,6 +35,7 @@ private:
     /// From the segment's start; negative before it.
     float Along(const Vector3& position, int segment) const;
     bool IsPast(const Vector3& position, int segment) const;
+    float Length(int segment) const;
 
     std::vector<Vector3> positionValues;
     std::vector<float> progressValues;

@@ -54,6 +54,33 @@ TEST_F(LevelCompleteTest, WithNoAdToBeHadDecliningPaysThePlainAmountOnce) {
     EXPECT_EQ(PlayerData().batlePass.exp_batlepass, 1);
 }
 
+TEST_F(LevelCompleteTest, ThePassGainsAPointAWinUntilItsTopAndMarksItOnlyInItsSeason) {
+    LaunchToMenu(R"({"level": 30})");
+    const auto marked = [] { return Ui().pn_LevelComplete->Require<PopupComplete>().txt_objexp->IsActive(); };
+    const auto win = [&] {
+        drive::ReachMetaMenu(*game);
+        FinishWith(1);
+    };
+    win();
+    EXPECT_TRUE(marked());
+
+    // After the season the points still count, and the marker is left as it was.
+    PlayerData().timeEndBattlepass = "01/01/2020 00:00:00";
+    win();
+    EXPECT_TRUE(marked());
+    EXPECT_EQ(PlayerData().batlePass.exp_batlepass, 2);
+
+    PlayerData().batlePass.level_batlepass = 31;
+    win();
+    EXPECT_FALSE(marked());
+    EXPECT_EQ(PlayerData().batlePass.exp_batlepass, 2);
+
+    PlayerData().batlePass.level_batlepass = 0;
+    win();
+    EXPECT_FALSE(marked());
+    EXPECT_EQ(PlayerData().batlePass.exp_batlepass, 3);
+}
+
 TEST_F(LevelCompleteTest, APrizeLevelLeadsToTheMenuAndItsMapWithoutThePinBall) {
     LaunchToMenu();
     GameManager& manager = *GameManager::Instance;

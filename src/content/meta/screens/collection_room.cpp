@@ -52,7 +52,27 @@ void BuildChests(Node column, PopupChest& room) {
     }
 }
 
-void BuildKeys(Node column, PopupChest& room) {
+/// A light behind the key offer and the chests, which rises with the offer and flares up as the keys come.
+void AnimateLight(Node light, Node offer, PopupChest& room) {
+    Sunburst(light, 1000, tone::kGold.light);
+    SceneObject& object = light.Object();
+    const auto show = [&object, &offer = offer.Object()](float scale) {
+        object.SetPosition(offer.Position()).SetLocalScale(Vector3(scale));
+    };
+
+    room.BG = offer.Add<Animator>();
+    room.BG->unscaled = true;
+    room.BG->State("BG_ChestIdle").Active(object, {{0, false}});
+    room.BG->State("BG_ChestBuyKey")
+        .Active(object, {{0, true}})
+        .Track<float>(&object, show, {{0, 0.3f}, {0.5f, 1, Ease::OutBack}});
+    room.BG->State("BG_ChestBuyDone")
+        .Active(object, {{0, true}, {0.6f, false}})
+        .Track<float>(&object, show, {{0, 1}, {0.2f, 1.5f, Ease::OutQuad}, {0.6f, 0, Ease::InQuad}});
+}
+
+/// Gives the place of the offer of keys.
+Node BuildKeys(Node column, PopupChest& room) {
     const Node pill = AsRow(Picture(column, skin::Pill(), color::kGlass), space::kTight, Padding::Symmetric(40, 8));
     for (auto& key : room.imgChest) key = Icon(pill, icon::kKey, 96);
     room.keyOn = icon::kKey;
@@ -60,12 +80,14 @@ void BuildKeys(Node column, PopupChest& room) {
     SpringIn(pill);
     room.keyUI = pill;
 
-    const auto more = TicketOrAdButton(Box(column, "Offer").Size(640, 150), "Get 3 keys").Size(640, 150);
+    const Node offer = Box(column, "Offer").Size(640, 150);
+    const auto more = TicketOrAdButton(offer, "Get 3 keys").Size(640, 150);
     room.btnGet3key = more.Bind(room, &PopupChest::Wath_3keyads).WithSound();
     SpringIn(more);
     const auto decline = DeclineButton(column);
     decline.button.Bind(room, &PopupChest::Nothank);
     room.btnNothank = decline;
+    return offer;
 }
 
 }  // namespace
@@ -75,12 +97,13 @@ void BuildCollectionRoom(const ScreenContext& context) {
     MakeScreen(page);
     context.ui.pn_OpenCheft->Require<Open_Chest>().collectionRoom = page;
     auto& room = page.Add<PopupChest>();
+    const Node light = Box(page, "Light");
 
     const Node column = Column(page, 18);
     Label(column, "Find three of a kind!", type::kHeading);
     BuildBars(column, room);
     BuildChests(column, room);
-    BuildKeys(column, room);
+    AnimateLight(light, BuildKeys(column, room), room);
 }
 
 }  // namespace orb

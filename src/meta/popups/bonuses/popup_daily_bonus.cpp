@@ -18,9 +18,9 @@
 namespace orb {
 namespace {
 
-constexpr float carFrameDelay = 0.15f;
+constexpr float carFrameDelay = 0.5f;
 constexpr float carFrameDuration = 0.25f;
-constexpr float carFrameInterval = 0.06f;
+constexpr float carFrameInterval = 0.1f;
 constexpr float carFrameScale = 1.15f;
 
 bool IsCollectible(const Item& reward) {

@@ -40,6 +40,7 @@ void PopupChest::OnEnable() {
     imgRewardBall->sprite = manager.best_rwNone ? bars[kBall].picture : manager.BallLook(manager.id_rwbest).icon;
     Load_IMGkey();
     btnGet3key->SetActive(false);
+    BG->Play("BG_ChestIdle");
     // The game manager outlives the scene, and with it the board.
     const bool isUnderWay = std::exchange(manager.resetChest, true) && count_chest > 0;
     if (!isUnderWay) return ResetReward();
@@ -120,6 +121,7 @@ void PopupChest::checkDone(Kind kind) {
 
 Routine PopupChest::ShowBGBuy() {
     co_await Seconds{kOfferDelay};
+    BG->Play("BG_ChestBuyKey");
     btnGet3key->SetActive(true);
     LoadAdsChest(true);
     btnNothank->ShowAfter(kDeclineDelay);
@@ -130,6 +132,7 @@ void PopupChest::WithdrawOffer() {
     btnGet3key->SetActive(false);
     btnNothank->Hide();
     LoadAdsChest(false);
+    BG->Play("BG_ChestIdle");
 }
 
 void PopupChest::Wath_3keyads() {
@@ -141,6 +144,7 @@ void PopupChest::Complete() {
     Load_IMGkey();
     keyUI->Play();
     WithdrawOffer();
+    BG->Play("BG_ChestBuyDone");
 }
 
 void PopupChest::Nothank() {

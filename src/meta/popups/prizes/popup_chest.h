@@ -30,6 +30,7 @@ public:
     std::array<Ref<Chest>, kChestCount> itemchest;
     std::array<Kind, kChestCount> reward{};  ///< What each chest hides. A deal shuffles it.
 
+    Ref<Animator> BG;                    ///< The room's light: "BG_ChestIdle", "BG_ChestBuyKey" and "BG_ChestBuyDone".
     std::array<Ref<Image>, 3> imgChest;  ///< The keys.
     Sprite keyOn, keyOff;
     Ref<Animator> keyUI;
