@@ -23,13 +23,15 @@ struct Overlap {
 class Sides {
 public:
     Sides(const btTransform& box, const btVector3& half, const btVector3 (&corners)[3])
-        : axes_(box.getBasis()), half_(half), center_(box.getOrigin()), corners_(corners) {}
+        : axes_{box.getBasis().getColumn(0), box.getBasis().getColumn(1), box.getBasis().getColumn(2)},
+          half_(half),
+          center_(box.getOrigin()),
+          corners_(corners) {}
 
     /// Nothing when the axis parts them.
     bool Try(const btVector3& axis, Overlap& least) const {
-        const float reach = std::abs(axes_.getColumn(0).dot(axis)) * half_.x() +
-                            std::abs(axes_.getColumn(1).dot(axis)) * half_.y() +
-                            std::abs(axes_.getColumn(2).dot(axis)) * half_.z();
+        const float reach = std::abs(axes_[0].dot(axis)) * half_.x() + std::abs(axes_[1].dot(axis)) * half_.y() +
+                            std::abs(axes_[2].dot(axis)) * half_.z();
         const float middle = center_.dot(axis);
         float low = corners_[0].dot(axis), high = low;
         for (int i = 1; i < 3; ++i) {
@@ -46,12 +48,12 @@ public:
     bool Find(Overlap& least) const {
         const btVector3 edges[3] = {corners_[1] - corners_[0], corners_[2] - corners_[1], corners_[0] - corners_[2]};
         for (int i = 0; i < 3; ++i) {
-            if (!Try(axes_.getColumn(i), least)) return false;
+            if (!Try(axes_[i], least)) return false;
         }
         if (!Try(edges[0].cross(edges[1]).normalized(), least)) return false;
         for (int i = 0; i < 3; ++i) {
             for (const btVector3& edge : edges) {
-                const btVector3 axis = axes_.getColumn(i).cross(edge);
+                const btVector3 axis = axes_[i].cross(edge);
                 // Parallel edges lie in a face, whose axis has been tried.
                 if (axis.length2() > SIMD_EPSILON * edge.length2() && !Try(axis.normalized(), least)) return false;
             }
@@ -62,7 +64,7 @@ public:
     }
 
 private:
-    const btMatrix3x3& axes_;
+    const btVector3 axes_[3];
     const btVector3 half_;
     const btVector3 center_;
     const btVector3 (&corners_)[3];
@@ -97,7 +99,9 @@ public:
 
         result->setPersistentManifold(manifold_);
         const float reach = manifold_->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold;
-        btVertexArray face, cut;
+        // Kept from one triangle to the next, as thousands are cut in a step.
+        static thread_local btVertexArray face, cut;
+        face.resize(0);
         for (const btVector3& corner : corners) face.push_back(corner);
         btPolyhedralContactClipping::clipFaceAgainstHull(least.axis, *box.getConvexPolyhedron(), a->getWorldTransform(),
                                                          face, cut, -FLT_MAX, reach, *result);
