@@ -28,7 +28,7 @@ public:
           center_(box.getOrigin()),
           corners_(corners) {}
 
-    /// Nothing when the axis parts them.
+    /// False when the axis parts them. Otherwise keeps it if they overlap least along it.
     bool Try(const btVector3& axis, Overlap& least) const {
         const float reach = std::abs(axes_[0].dot(axis)) * half_.x() + std::abs(axes_[1].dot(axis)) * half_.y() +
                             std::abs(axes_[2].dot(axis)) * half_.z();
