@@ -154,7 +154,11 @@ void SceneObject::Attach(std::unique_ptr<Component> component, Component::Phases
 }
 
 void SceneObject::Notify(const std::function<void(Component&)>& hook) {
-    for (Component* component : GetAll<Component>()) {
+    // A hook may add or remove components. Contacts notify thousands of times a second, so the list is made at once.
+    std::vector<Component*> components;
+    components.reserve(components_.size());
+    for (const auto& component : components_) components.push_back(component.get());
+    for (Component* component : components) {
         if (component->created_ && !component->dying_) World::RunHook(*component, hook);
     }
 }

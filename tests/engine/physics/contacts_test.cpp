@@ -79,6 +79,29 @@ TEST(Contacts, AKinematicVolumeSetsOffTriggersButSceneryDoesNot) {
     EXPECT_EQ(listener.Count(kEnter, floor), 0);
 }
 
+TEST(Contacts, ABoxTriggerFeelsABoxAcrossAFaceOrCrossedEdgesAndNoFurther) {
+    // The trigger is turned so that its corner points along x and reaches sqrt 2. The held box meets it face first,
+    // or, turned every way, edge across edge, where only the axis across both edges tells them apart.
+    const struct {
+        Vector3 turn, direction;
+        float touching;
+    } cases[] = {{kZero, kRight, std::sqrt(2.0f) + 0.5f},
+                 {Vector3(45), {-0.5f, -std::sqrt(0.5f), -0.5f}, 1.5f * std::sqrt(2.0f)}};
+    for (const auto& [turn, direction, touching] : cases) {
+        for (const float gap : {-0.03f, 0.03f}) {
+            TestEngine test;
+            Collider& trigger = AddTrigger(kZero, Vector3(2));
+            trigger.Object().SetRotation(Euler(0, 45, 0));
+            Listener& listener = trigger.Object().Add<Listener>();
+            Collider& box = AddBox(direction * (touching + gap), kOne);
+            box.Object().SetRotation(Euler(turn));
+            MakeKinematic(box.Object());
+            test.RunFor(0.1);
+            EXPECT_EQ(listener.Count(kEnter, box), gap < 0 ? 1 : 0) << turn.x << " " << gap;
+        }
+    }
+}
+
 TEST(Contacts, APickupThatSwitchesItselfOffIsCollectedOnce) {
     TestEngine test;
     Collider& coin = AddTrigger(kZero, kOne);

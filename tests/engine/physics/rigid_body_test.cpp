@@ -147,6 +147,19 @@ TEST(RigidBody, ACrateSlidesOverAMeshWithoutTripping) {
     EXPECT_GT(crate.Object().Up().y, 0.99f);
 }
 
+TEST(RigidBody, ATiltedCrateFallsOntoAMeshAndSettlesOnAFace) {
+    TestEngine test;
+    AddMeshFloor();
+    RigidBody& crate = AddCrate({0.3f, 2, 0.2f});
+    crate.Object().SetRotation(Euler(35, 20, 10));
+    crate.SetAngularVelocity({3, 0, 2});
+    test.RunFor(5);
+    EXPECT_TRUE(crate.IsSleeping());
+    EXPECT_NEAR(crate.Position().y, 0.5f, 0.02f);
+    const SceneObject& object = crate.Object();
+    EXPECT_GT(std::max({std::abs(object.Up().y), std::abs(object.Right().y), std::abs(object.Forward().y)}), 0.999f);
+}
+
 TEST(RigidBody, BouncesByTheCombinedMaterials) {
     TestEngine test;
     AddFloor().material = {.bounciness = 0.5f, .bounceCombine = PhysicsMaterial::Combine::Maximum};

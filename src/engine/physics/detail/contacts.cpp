@@ -61,7 +61,7 @@ void Contacts::Report(const std::function<bool(Fixture&, Fixture&)>& stillTouch)
 
 void Contacts::Tell(const Pair& pair, const Ref<Collider>& self, const Ref<Collider>& other, const Impact& impact) {
     if (!self) return;
-    const auto call = [&](Component& listener) {
+    const std::function<void(Component&)> call = [&](Component& listener) {
         if (!other) return;
         const Collision collision{*other, impact.point, impact.normal, impact.relativeVelocity};
         switch (pair.phase) {

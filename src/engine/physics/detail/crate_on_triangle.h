@@ -4,16 +4,19 @@
 
 namespace orb::physics {
 
-/// A loose box against one triangle of a mesh, face to face as between two boxes. Bullet works out a triangle's
-/// faces anew for every such test and then searches a flat triangle for a box inside it, in vain, two thousand
-/// times, which made crates cost most of a level's physics. The faces of a triangle are plain, so this gives
-/// them to the triangle before the test.
-struct CrateOnTriangle final : btConvexConvexAlgorithm::CreateFunc {
-    using btConvexConvexAlgorithm::CreateFunc::CreateFunc;
+/// A loose box against one triangle of a mesh, face to face as between two boxes. Bullet's general test for two
+/// hulls made crates and pins cost most of a level's physics, as a mesh gives each crate several triangles to test
+/// in every substep. Boxes without faces of their own get the general test. A mesh always puts the box first.
+class CrateOnTriangle final : public btCollisionAlgorithmCreateFunc {
+public:
+    explicit CrateOnTriangle(btConvexPenetrationDepthSolver* depthSolver) : general_(depthSolver) {}
 
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                    const btCollisionObjectWrapper* a,
                                                    const btCollisionObjectWrapper* b) override;
+
+private:
+    btConvexConvexAlgorithm::CreateFunc general_;
 };
 
 }  // namespace orb::physics

@@ -28,10 +28,7 @@ void MotionTracker::ExpectMoveFrom(const Pose& pose) {
 }
 
 void MotionTracker::See(Source& source, const Pose& pose, float seconds) {
-    if (pose == seen_) {
-        if (seconds > 0) source = {};
-        return;
-    }
+    if (pose == seen_) return SeeUnmoved(source, seconds);
     const Twist velocity = source.changing && seconds > 0 ? Twist::Between(seen_, pose, seconds) : Twist{};
     source = {.changing = true, .velocity = IsPlausible(velocity) ? velocity : Twist{}};
     seen_ = pose;

@@ -17,6 +17,9 @@ public:
     void SeeAfterFrame(const Pose& pose, float seconds) { See(frames_, pose, seconds); }
     /// The pose that the hooks of a step of `seconds` left behind.
     void SeeAfterStepHooks(const Pose& pose, float seconds) { See(steps_, pose, seconds); }
+    /// The same, for an object that is known to be where it was last seen, which spares reading its pose.
+    void SeeUnmovedAfterFrame(float seconds) { SeeUnmoved(frames_, seconds); }
+    void SeeUnmovedAfterStepHooks(float seconds) { SeeUnmoved(steps_, seconds); }
     /// Makes the next change seen after step hooks a motion from `pose`, even if it is the only one.
     void ExpectMoveFrom(const Pose& pose);
 
@@ -39,6 +42,9 @@ private:
     };
 
     void See(Source& source, const Pose& pose, float seconds);
+    static void SeeUnmoved(Source& source, float seconds) {
+        if (seconds > 0) source = {};
+    }
 
     Pose seen_, previousEnd_, start_, end_;
     Source frames_, steps_;

@@ -12,23 +12,42 @@ Pose PoseOf(const SceneObject& object) {
 std::shared_ptr<MotionTracker> Movers::Watch(SceneObject& object) {
     Mover& mover = movers_[&object];
     if (!mover.object) mover = {object, std::make_shared<MotionTracker>()};
-    if (mover.tracker.use_count() == 1) mover.tracker->Reset(PoseOf(object));
+    if (mover.tracker.use_count() == 1) {
+        mover.tracker->Reset(PoseOf(object));
+        mover.poseVersion = object.PoseVersion();
+    }
     return mover.tracker;
 }
 
+bool Movers::HasMoved(Mover& mover) {
+    const uint32_t version = mover.object->PoseVersion();
+    return std::exchange(mover.poseVersion, version) != version;
+}
+
 void Movers::SeeAfterFrame(float seconds) {
-    std::erase_if(movers_, [seconds](auto& entry) {
-        const Mover& mover = entry.second;
-        if (!mover.object || mover.tracker.use_count() == 1) return true;
-        mover.tracker->SeeAfterFrame(PoseOf(*mover.object), seconds);
-        return false;
-    });
+    for (auto entry = movers_.begin(); entry != movers_.end();) {
+        Mover& mover = entry->second;
+        if (!mover.object || mover.tracker.use_count() == 1) {
+            entry = movers_.erase(entry);
+            continue;
+        }
+        if (HasMoved(mover)) {
+            mover.tracker->SeeAfterFrame(PoseOf(*mover.object), seconds);
+        } else {
+            mover.tracker->SeeUnmovedAfterFrame(seconds);
+        }
+        ++entry;
+    }
 }
 
 void Movers::PlanStep(float seconds, float lead) {
     for (auto& [key, mover] : movers_) {
         if (!mover.object) continue;
-        mover.tracker->SeeAfterStepHooks(PoseOf(*mover.object), seconds);
+        if (HasMoved(mover)) {
+            mover.tracker->SeeAfterStepHooks(PoseOf(*mover.object), seconds);
+        } else {
+            mover.tracker->SeeUnmovedAfterStepHooks(seconds);
+        }
         mover.tracker->PlanStep(seconds, lead);
     }
 }

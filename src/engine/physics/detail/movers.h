@@ -29,7 +29,11 @@ private:
     struct Mover {
         Ref<SceneObject> object;
         std::shared_ptr<MotionTracker> tracker;
+        uint32_t poseVersion = 0;  ///< Of the pose that the tracker saw last.
     };
+
+    /// Most objects never move, and reading the pose of hundreds of them twice a step added up.
+    static bool HasMoved(Mover& mover);
 
     std::unordered_map<const SceneObject*, Mover> movers_;
 };

@@ -102,7 +102,6 @@ Simulation::Dispatcher::Dispatcher(btCollisionConfiguration& configuration, Dele
     static btGjkEpaPenetrationDepthSolver depthSolver;
     static CrateOnTriangle crateOnTriangle(&depthSolver);
     registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE, &crateOnTriangle);
-    registerCollisionCreateFunc(TRIANGLE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &crateOnTriangle);
     setNearCallback(Detect);
 }
 
