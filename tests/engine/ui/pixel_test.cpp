@@ -209,6 +209,27 @@ TEST_F(UiPixels, OldScreensDoNotSplitTheAtlasForGood) {
     EXPECT_EQ(FindPatch(kBlue).count, textPixels);
 }
 
+TEST_F(UiPixels, APictureTooLargeForAPageIsLetGoSoonAfterItIsLastDrawn) {
+    const auto red = [](int w, int h) { return Bitmap(w, h, ToColor32(kRed)); };
+    SceneObject& picture =
+        Paint(Box(root, {0, 0}, {1200, 1200}), kWhite, Sprite::FromPainter({1200, 1200}, red)).Object();
+    struct Case {
+        int hiddenFrames;
+        int paintedAgain;
+    };
+    for (const auto [hiddenFrames, paintedAgain] : {Case{5, 0}, Case{60, 1}}) {
+        game.RunFrames();
+        Graphics::DrawFrame();
+        const int before = Atlas::Get().RasterCount();
+        picture.SetActive(false);
+        game.RunFrames(hiddenFrames);
+        picture.SetActive(true);
+        game.RunFrames();
+        EXPECT_GT(FindPatch(kRed).count, 500 * 500) << hiddenFrames;
+        EXPECT_EQ(Atlas::Get().RasterCount() - before, paintedAgain) << hiddenFrames;
+    }
+}
+
 TEST_F(UiPixels, CameraCanvasFillsARenderTextureThatAnImageCanShow) {
     auto& camera = Scene::Create("Camera").Add<SceneCamera>(CameraSettings{.clear = CameraClear::SolidColor});
     camera.SetEnabled(false);

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kPageSide = 2048;
 constexpr int kLargestShared = 512 * 512;  ///< In pixels.
-constexpr size_t kSpareLonePixels = 2 * kPageSide * kPageSide;
+/// A picture too large to share a page is let go once it has not been drawn for this many frames. Such a picture in
+/// the world that the camera rushes towards is painted anew at each step of the ladder, and each takes megabytes.
+constexpr int kLoneFramesUnseen = 30;
 constexpr float kSmallestStep = -4;  ///< In octaves below the resting scale.
 
 enum class Kind : uint64_t { White, Sprite, GreySprite, Glyph };
@@ -63,9 +65,18 @@ Atlas& Atlas::Get() {
 
 template <class Paint>
 const AtlasEntry& Atlas::FindOrPaint(uint64_t key, Paint paint) {
-    if (const auto known = entries_.find(key); known != entries_.end()) return known->second;
+    if (const auto known = entries_.find(key); known != entries_.end()) {
+        if (const auto lone = loneUnseen_.find(key); lone != loneUnseen_.end()) lone->second = 0;
+        return known->second;
+    }
     ++rasterCount_;
-    return entries_.emplace(key, paint()).first->second;
+    AtlasEntry entry = paint();
+    if (!IsOnAPage(entry.region)) loneUnseen_.emplace(key, 0);
+    return entries_.emplace(key, std::move(entry)).first->second;
+}
+
+bool Atlas::IsOnAPage(const TextureRegion& region) const {
+    return std::ranges::any_of(pages_, [&](const Page& page) { return page.texture == region.texture; });
 }
 
 const TextureRegion& Atlas::White() {
@@ -95,11 +106,14 @@ const AtlasEntry& Atlas::Find(const Glyph& glyph, float size, float spread) {
 }
 
 void Atlas::Tidy() {
-    if (freshFrames_ > 0) {
-        --freshFrames_;
-        lonePixelLimit_ = lonePixels_ + kSpareLonePixels;
-    } else if (lonePixels_ > lonePixelLimit_) {
-        StartAfresh();
+    if (freshFrames_ > 0) --freshFrames_;
+    for (auto lone = loneUnseen_.begin(); lone != loneUnseen_.end();) {
+        if (++lone->second <= kLoneFramesUnseen) {
+            ++lone;
+            continue;
+        }
+        entries_.erase(lone->first);
+        lone = loneUnseen_.erase(lone);
     }
 }
 
@@ -107,7 +121,7 @@ void Atlas::StartAfresh() {
     freshFrames_ = 2;  // What is left of this one, and a whole one.
     entries_.clear();
     pages_.clear();
-    lonePixels_ = 0;
+    loneUnseen_.clear();
 }
 
 TextureRegion Atlas::Store(const Bitmap& picture) {
@@ -127,7 +141,6 @@ TextureRegion Atlas::Store(const Bitmap& picture) {
 }
 
 TextureRegion Atlas::StoreAlone(const Bitmap& picture) {
-    lonePixels_ += picture.Pixels().size();
     return {std::make_shared<Texture>(picture)};
 }
 
