@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/texture.h"
 #include "engine/ui/drawing/sprite_source.h"
@@ -88,7 +89,7 @@ const TextureRegion& Atlas::Find(const SpriteSource& sprite, glm::ivec2 size, bo
     const auto paint = [&] {
         Bitmap picture = sprite.paint(size.x, size.y);
         if (grey) Desaturate(picture);
-        return AtlasEntry{Store(picture)};
+        return AtlasEntry{Store(std::move(picture))};
     };
     return FindOrPaint(MakeKey(grey ? Kind::GreySprite : Kind::Sprite, sprite.id, size.x, size.y), paint).region;
 }
@@ -124,9 +125,10 @@ void Atlas::StartAfresh() {
     loneUnseen_.clear();
 }
 
-TextureRegion Atlas::Store(const Bitmap& picture) {
+TextureRegion Atlas::Store(Bitmap picture) {
     const glm::ivec2 size(picture.Width(), picture.Height());
-    if (size.x * size.y > kLargestShared || std::max(size.x, size.y) + 2 > kPageSide) return StoreAlone(picture);
+    if (size.x * size.y > kLargestShared || std::max(size.x, size.y) + 2 > kPageSide)
+        return StoreAlone(std::move(picture));
 
     for (Page& page : pages_) {
         const auto corner = page.packer.Take(size + 2);
@@ -137,11 +139,11 @@ TextureRegion Atlas::Store(const Bitmap& picture) {
     // At once, or the rest of this frame would switch between the old page and the new at every other picture.
     if (!pages_.empty() && freshFrames_ == 0) StartAfresh();
     pages_.push_back({std::make_shared<Texture>(kPageSide, kPageSide), ShelfPacker(kPageSide)});
-    return Store(picture);
+    return Store(std::move(picture));
 }
 
-TextureRegion Atlas::StoreAlone(const Bitmap& picture) {
-    return {std::make_shared<Texture>(picture)};
+TextureRegion Atlas::StoreAlone(Bitmap picture) {
+    return {std::make_shared<Texture>(std::move(picture))};
 }
 
 }  // namespace orb

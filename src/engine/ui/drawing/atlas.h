@@ -52,8 +52,8 @@ private:
     const AtlasEntry& FindOrPaint(uint64_t key, Paint paint);
     bool IsOnAPage(const TextureRegion& region) const;
     void StartAfresh();
-    TextureRegion Store(const Bitmap& picture);
-    TextureRegion StoreAlone(const Bitmap& picture);
+    TextureRegion Store(Bitmap picture);
+    TextureRegion StoreAlone(Bitmap picture);
 
     std::unordered_map<uint64_t, AtlasEntry> entries_;
     std::vector<Page> pages_;
