@@ -1,9 +1,11 @@
 #include "engine/ui/drawing/atlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
+#include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/drawing/sprite_source.h"
 #include "engine/ui/text/font.h"
@@ -11,7 +13,11 @@
 namespace orb {
 namespace {
 
-constexpr int kPageSide = 2048;
+constexpr int kPageWidth = 2048;
+/// A page holds what a few screens show: fewer would split a screen between pages and add draw calls, and more
+/// would only take memory, as the driver keeps every pixel of a page whether it is used or not.
+constexpr int kScreensPerPage = 4;
+constexpr int kLowestPage = 512;
 constexpr int kLargestShared = 512 * 512;  ///< In pixels.
 /// A picture too large to share a page is let go once it has not been drawn for this many frames. Such a picture in
 /// the world that the camera rushes towards is painted anew at each step of the ladder, and each takes megabytes.
@@ -49,6 +55,13 @@ Bitmap ToBitmap(const GlyphCoverage& coverage) {
         }
     }
     return picture;
+}
+
+/// As tall as a few screens' worth of pictures need, in powers of two, and square at most.
+glm::ivec2 PageSize() {
+    const int rows = kScreensPerPage * Screen::Width() * Screen::Height() / kPageWidth;
+    return {kPageWidth,
+            std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows))), kLowestPage, kPageWidth)};
 }
 
 }  // namespace
@@ -127,18 +140,20 @@ void Atlas::StartAfresh() {
 
 TextureRegion Atlas::Store(Bitmap picture) {
     const glm::ivec2 size(picture.Width(), picture.Height());
-    if (size.x * size.y > kLargestShared || std::max(size.x, size.y) + 2 > kPageSide)
+    const glm::ivec2 pageSize = PageSize();
+    if (size.x * size.y > kLargestShared || glm::any(glm::greaterThan(size + 2, pageSize)))
         return StoreAlone(std::move(picture));
 
     for (Page& page : pages_) {
         const auto corner = page.packer.Take(size + 2);
         if (!corner) continue;
         page.texture->SetPixels(corner->x, corner->y, WithMargin(picture));
-        return {page.texture, {Vector2(*corner + 1) / float{kPageSide}, Vector2(size) / float{kPageSide}}};
+        const Vector2 side(page.texture->Width(), page.texture->Height());
+        return {page.texture, {Vector2(*corner + 1) / side, Vector2(size) / side}};
     }
     // At once, or the rest of this frame would switch between the old page and the new at every other picture.
     if (!pages_.empty() && freshFrames_ == 0) StartAfresh();
-    pages_.push_back({std::make_shared<Texture>(kPageSide, kPageSide), ShelfPacker(kPageSide)});
+    pages_.push_back({std::make_shared<Texture>(pageSize.x, pageSize.y), ShelfPacker(pageSize)});
     return Store(std::move(picture));
 }
 
