@@ -230,6 +230,17 @@ TEST_F(UiPixels, APictureTooLargeForAPageIsLetGoSoonAfterItIsLastDrawn) {
     }
 }
 
+TEST_F(UiPixels, AHiddenCanvasLetsGoOfTheTexturesThatItDrewWith) {
+    auto texture = std::make_shared<Texture>(Bitmap(4, 4, ToColor32(kRed)));
+    const std::weak_ptr<Texture> drawn = texture;
+    Image& image = Paint(Box(root, {0, 0}, {200, 200}), kWhite, Sprite(std::move(texture)));
+    EXPECT_EQ(FindPatch(kRed).count, 100 * 100);
+
+    root.SetActive(false);
+    image.sprite = {};
+    EXPECT_TRUE(drawn.expired());
+}
+
 TEST_F(UiPixels, CameraCanvasFillsARenderTextureThatAnImageCanShow) {
     auto& camera = Scene::Create("Camera").Add<SceneCamera>(CameraSettings{.clear = CameraClear::SolidColor});
     camera.SetEnabled(false);
