@@ -91,6 +91,7 @@ TEST_F(DriveTest, ShotAndBenchDrawTheScreenWithoutItsBars) {
     EXPECT_GT(shot.At(80, 200).b, shot.At(5, 5).b + 100) << "The button is a brighter blue than the backdrop";
     EXPECT_GT(bench["draw_calls"], 0);
     EXPECT_GT(bench["rss_mib"], 1);
+    EXPECT_GE(bench["peak_rss_mib"], bench["rss_mib"]);
     EXPECT_GT(bench["frame_ms_p50"], bench["update_ms_p50"]);
 }
 

@@ -26,8 +26,11 @@ uint8_t* RowFromBottom(const SDL_Surface& surface, int y) {
 }
 
 Bitmap ToBitmap(SDL_Surface* loaded, const std::string& failure) {
-    const Surface source = Own(loaded, failure);
-    const Surface rgba = Own(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), failure);
+    Surface rgba = Own(loaded, failure);
+    // A drawn SVG comes in this format already, and a needless copy of a large one costs megabytes at its peak.
+    if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = Own(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0), failure);
+    }
     Bitmap bitmap(rgba->w, rgba->h);
     if (bitmap.IsEmpty()) throw std::runtime_error(failure + ": it has no size");
     for (int y = 0; y < rgba->h; ++y) {

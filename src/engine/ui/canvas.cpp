@@ -92,6 +92,8 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     if (renderer_) renderer_->SetEnabled(false);
+    // A hidden screen would otherwise keep old pages of the atlas, and large pictures, alive.
+    painter_->Forget();
     std::erase(UiSystem::Get().canvases, Ref(this));
 }
 

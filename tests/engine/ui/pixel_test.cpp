@@ -209,6 +209,38 @@ TEST_F(UiPixels, OldScreensDoNotSplitTheAtlasForGood) {
     EXPECT_EQ(FindPatch(kBlue).count, textPixels);
 }
 
+TEST_F(UiPixels, APictureTooLargeForAPageIsLetGoSoonAfterItIsLastDrawn) {
+    const auto red = [](int w, int h) { return Bitmap(w, h, ToColor32(kRed)); };
+    SceneObject& picture =
+        Paint(Box(root, {0, 0}, {1200, 1200}), kWhite, Sprite::FromPainter({1200, 1200}, red)).Object();
+    struct Case {
+        int hiddenFrames;
+        int paintedAgain;
+    };
+    for (const auto [hiddenFrames, paintedAgain] : {Case{5, 0}, Case{60, 1}}) {
+        game.RunFrames();
+        Graphics::DrawFrame();
+        const int before = Atlas::Get().RasterCount();
+        picture.SetActive(false);
+        game.RunFrames(hiddenFrames);
+        picture.SetActive(true);
+        game.RunFrames();
+        EXPECT_GT(FindPatch(kRed).count, 500 * 500) << hiddenFrames;
+        EXPECT_EQ(Atlas::Get().RasterCount() - before, paintedAgain) << hiddenFrames;
+    }
+}
+
+TEST_F(UiPixels, AHiddenCanvasLetsGoOfTheTexturesThatItDrewWith) {
+    auto texture = std::make_shared<Texture>(Bitmap(4, 4, ToColor32(kRed)));
+    const std::weak_ptr<Texture> drawn = texture;
+    Image& image = Paint(Box(root, {0, 0}, {200, 200}), kWhite, Sprite(std::move(texture)));
+    EXPECT_EQ(FindPatch(kRed).count, 100 * 100);
+
+    root.SetActive(false);
+    image.sprite = {};
+    EXPECT_TRUE(drawn.expired());
+}
+
 TEST_F(UiPixels, CameraCanvasFillsARenderTextureThatAnImageCanShow) {
     auto& camera = Scene::Create("Camera").Add<SceneCamera>(CameraSettings{.clear = CameraClear::SolidColor});
     camera.SetEnabled(false);

@@ -1,9 +1,10 @@
 #include <algorithm>
 #include <fstream>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include "drive/autopilot/autopilot.h"
 #include "drive/command.h"
@@ -27,11 +28,14 @@ T Percentile(std::vector<T> samples, size_t percent) {
     return *rank;
 }
 
-double ResidentMebibytes() {
-    long totalPages = 0;
-    long residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return static_cast<double>(residentPages) * ::sysconf(_SC_PAGESIZE) / (1024 * 1024);
+/// A line of /proc/self/status, such as VmRSS (what is resident now) or VmHWM (the most it has been).
+double StatusMebibytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line[field.size()] == ':')
+            return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    return 0;
 }
 
 void MeasureFrame(Driver& driver, Measurements& measured) {
@@ -47,10 +51,11 @@ void MeasureFrame(Driver& driver, Measurements& measured) {
 /// The counts are those of the median frame.
 std::string Report(const Measurements& measured) {
     return fmt::format(R"({{"update_ms_p50":{:.3f},"update_ms_p99":{:.3f},"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},)"
-                       R"("draw_calls":{},"triangles":{},"rss_mib":{:.1f}}})",
+                       R"("draw_calls":{},"triangles":{},"rss_mib":{:.1f},"peak_rss_mib":{:.1f}}})",
                        Percentile(measured.updateMs, 50), Percentile(measured.updateMs, 99),
                        Percentile(measured.frameMs, 50), Percentile(measured.frameMs, 99),
-                       Percentile(measured.drawCalls, 50), Percentile(measured.triangles, 50), ResidentMebibytes());
+                       Percentile(measured.drawCalls, 50), Percentile(measured.triangles, 50), StatusMebibytes("VmRSS"),
+                       StatusMebibytes("VmHWM"));
 }
 
 Step Bench(Arguments& arguments) {

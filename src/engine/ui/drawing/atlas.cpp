@@ -1,8 +1,11 @@
 #include "engine/ui/drawing/atlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <utility>
 
+#include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/drawing/sprite_source.h"
 #include "engine/ui/text/font.h"
@@ -10,9 +13,15 @@
 namespace orb {
 namespace {
 
-constexpr int kPageSide = 2048;
+constexpr int kPageWidth = 2048;
+/// A page holds what a few screens show: fewer would split a screen between pages and add draw calls, and more
+/// would only take memory, as the driver keeps every pixel of a page whether it is used or not.
+constexpr int kScreensPerPage = 4;
+constexpr int kLowestPage = 512;
 constexpr int kLargestShared = 512 * 512;  ///< In pixels.
-constexpr size_t kSpareLonePixels = 2 * kPageSide * kPageSide;
+/// A picture too large to share a page is let go once it has not been drawn for this many frames. Such a picture in
+/// the world that the camera rushes towards is painted anew at each step of the ladder, and each takes megabytes.
+constexpr int kLoneFramesUnseen = 30;
 constexpr float kSmallestStep = -4;  ///< In octaves below the resting scale.
 
 enum class Kind : uint64_t { White, Sprite, GreySprite, Glyph };
@@ -48,6 +57,13 @@ Bitmap ToBitmap(const GlyphCoverage& coverage) {
     return picture;
 }
 
+/// As tall as a few screens' worth of pictures need, in powers of two, and square at most.
+glm::ivec2 PageSize() {
+    const int rows = kScreensPerPage * Screen::Width() * Screen::Height() / kPageWidth;
+    return {kPageWidth,
+            std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows))), kLowestPage, kPageWidth)};
+}
+
 }  // namespace
 
 float RasterScale(float shown, float resting) {
@@ -63,9 +79,18 @@ Atlas& Atlas::Get() {
 
 template <class Paint>
 const AtlasEntry& Atlas::FindOrPaint(uint64_t key, Paint paint) {
-    if (const auto known = entries_.find(key); known != entries_.end()) return known->second;
+    if (const auto known = entries_.find(key); known != entries_.end()) {
+        if (const auto lone = loneUnseen_.find(key); lone != loneUnseen_.end()) lone->second = 0;
+        return known->second;
+    }
     ++rasterCount_;
-    return entries_.emplace(key, paint()).first->second;
+    AtlasEntry entry = paint();
+    if (!IsOnAPage(entry.region)) loneUnseen_.emplace(key, 0);
+    return entries_.emplace(key, std::move(entry)).first->second;
+}
+
+bool Atlas::IsOnAPage(const TextureRegion& region) const {
+    return std::ranges::any_of(pages_, [&](const Page& page) { return page.texture == region.texture; });
 }
 
 const TextureRegion& Atlas::White() {
@@ -77,7 +102,7 @@ const TextureRegion& Atlas::Find(const SpriteSource& sprite, glm::ivec2 size, bo
     const auto paint = [&] {
         Bitmap picture = sprite.paint(size.x, size.y);
         if (grey) Desaturate(picture);
-        return AtlasEntry{Store(picture)};
+        return AtlasEntry{Store(std::move(picture))};
     };
     return FindOrPaint(MakeKey(grey ? Kind::GreySprite : Kind::Sprite, sprite.id, size.x, size.y), paint).region;
 }
@@ -95,11 +120,14 @@ const AtlasEntry& Atlas::Find(const Glyph& glyph, float size, float spread) {
 }
 
 void Atlas::Tidy() {
-    if (freshFrames_ > 0) {
-        --freshFrames_;
-        lonePixelLimit_ = lonePixels_ + kSpareLonePixels;
-    } else if (lonePixels_ > lonePixelLimit_) {
-        StartAfresh();
+    if (freshFrames_ > 0) --freshFrames_;
+    for (auto lone = loneUnseen_.begin(); lone != loneUnseen_.end();) {
+        if (++lone->second <= kLoneFramesUnseen) {
+            ++lone;
+            continue;
+        }
+        entries_.erase(lone->first);
+        lone = loneUnseen_.erase(lone);
     }
 }
 
@@ -107,28 +135,30 @@ void Atlas::StartAfresh() {
     freshFrames_ = 2;  // What is left of this one, and a whole one.
     entries_.clear();
     pages_.clear();
-    lonePixels_ = 0;
+    loneUnseen_.clear();
 }
 
-TextureRegion Atlas::Store(const Bitmap& picture) {
+TextureRegion Atlas::Store(Bitmap picture) {
     const glm::ivec2 size(picture.Width(), picture.Height());
-    if (size.x * size.y > kLargestShared || std::max(size.x, size.y) + 2 > kPageSide) return StoreAlone(picture);
+    const glm::ivec2 pageSize = PageSize();
+    if (size.x * size.y > kLargestShared || glm::any(glm::greaterThan(size + 2, pageSize)))
+        return StoreAlone(std::move(picture));
 
     for (Page& page : pages_) {
         const auto corner = page.packer.Take(size + 2);
         if (!corner) continue;
         page.texture->SetPixels(corner->x, corner->y, WithMargin(picture));
-        return {page.texture, {Vector2(*corner + 1) / float{kPageSide}, Vector2(size) / float{kPageSide}}};
+        const Vector2 side(page.texture->Width(), page.texture->Height());
+        return {page.texture, {Vector2(*corner + 1) / side, Vector2(size) / side}};
     }
     // At once, or the rest of this frame would switch between the old page and the new at every other picture.
     if (!pages_.empty() && freshFrames_ == 0) StartAfresh();
-    pages_.push_back({std::make_shared<Texture>(kPageSide, kPageSide), ShelfPacker(kPageSide)});
-    return Store(picture);
+    pages_.push_back({std::make_shared<Texture>(pageSize.x, pageSize.y), ShelfPacker(pageSize)});
+    return Store(std::move(picture));
 }
 
-TextureRegion Atlas::StoreAlone(const Bitmap& picture) {
-    lonePixels_ += picture.Pixels().size();
-    return {std::make_shared<Texture>(picture)};
+TextureRegion Atlas::StoreAlone(Bitmap picture) {
+    return {std::make_shared<Texture>(std::move(picture))};
 }
 
 }  // namespace orb

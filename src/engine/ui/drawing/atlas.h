@@ -25,7 +25,8 @@ float RasterScale(float shown, float resting = 1);
 
 /// The textures that sprites and glyphs share, so that a screen is drawn in few calls. A picture is rasterised
 /// when first asked for. Once the pictures of screens long gone have filled it, it starts afresh, so that what is on
-/// show comes together on one page again. A reference to an entry is good until the next call; a copy stays good.
+/// show comes together on one page again; a picture too large for a page has a texture of its own, which is let go
+/// soon after it is last drawn. A reference to an entry is good until the next call; a copy stays good.
 class Atlas {
 public:
     static Atlas& Get();
@@ -35,7 +36,7 @@ public:
     /// Sizes are in pixels.
     const AtlasEntry& Find(const Glyph& glyph, float size, float spread);
 
-    /// To be called between frames.
+    /// To be called once a frame, between frames.
     void Tidy();
 
     /// How many pictures have been rasterised so far.
@@ -49,14 +50,14 @@ private:
 
     template <class Paint>
     const AtlasEntry& FindOrPaint(uint64_t key, Paint paint);
+    bool IsOnAPage(const TextureRegion& region) const;
     void StartAfresh();
-    TextureRegion Store(const Bitmap& picture);
-    TextureRegion StoreAlone(const Bitmap& picture);
+    TextureRegion Store(Bitmap picture);
+    TextureRegion StoreAlone(Bitmap picture);
 
     std::unordered_map<uint64_t, AtlasEntry> entries_;
     std::vector<Page> pages_;
-    size_t lonePixels_ = 0;  ///< In pictures too large to share a page.
-    size_t lonePixelLimit_ = 0;
+    std::unordered_map<uint64_t, int> loneUnseen_;  ///< Frames since each picture too large for a page was drawn.
     int freshFrames_ = 1;  ///< While above 0, all that it holds is in use, so it grows rather than start afresh.
     int rasterCount_ = 0;
 };

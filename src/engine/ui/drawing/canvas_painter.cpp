@@ -16,7 +16,14 @@ const DrawList& CanvasPainter::Paint(const Canvas& canvas) {
             if (graphic->IsEnabled() && graphic->color.a > 0) PaintGraphic(*graphic, node);
         }
     });
+    // Or it would hold on to the last graphic's texture.
+    mesh_.Clear();
     return list_;
+}
+
+void CanvasPainter::Forget() {
+    list_.Clear();
+    mesh_.Clear();
 }
 
 void CanvasPainter::PaintGraphic(const Graphic& graphic, const CanvasNode& node) {

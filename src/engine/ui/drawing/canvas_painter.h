@@ -14,6 +14,8 @@ class CanvasPainter {
 public:
     /// The list is in canvas space, and good until the next call.
     const DrawList& Paint(const Canvas& canvas);
+    /// Lets go of the last list, and so of the textures that it draws with.
+    void Forget();
 
 private:
     void PaintGraphic(const Graphic& graphic, const CanvasNode& node);

@@ -7,10 +7,10 @@
 
 namespace orb {
 
-/// Finds room for rectangles on a square page, in rows of like height.
+/// Finds room for rectangles on a page, in rows of like height.
 class ShelfPacker {
 public:
-    explicit ShelfPacker(int side) : side_(side) {}
+    explicit ShelfPacker(glm::ivec2 size) : size_(size) {}
 
     /// The corner of a free place of that size, now taken; none when the page is full.
     std::optional<glm::ivec2> Take(glm::ivec2 size);
@@ -22,7 +22,7 @@ private:
         int used = 0;
     };
 
-    int side_;
+    glm::ivec2 size_;
     int nextY_ = 0;
     std::vector<Shelf> shelves_;
 };
