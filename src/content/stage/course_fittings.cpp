@@ -16,7 +16,9 @@ namespace {
 constexpr Color kWaiting = Color::Hex(0x9b6bff);
 constexpr Color kPassed = Color::Hex(0x2fe06f);
 constexpr Color kGold = Color::Hex(0xffc21a);
-constexpr float kPostHeight = 3;  ///< The follow camera passes under the arch.
+constexpr float kPostHeight = 3;
+/// The follow camera passes just under the arch, or through it on a rise, and should not see it from there.
+constexpr float kArchClearance = 4;
 constexpr float kPaintLift = 0.015f;
 
 MaterialPtr Plastic(const std::string& name, const Color& color) {
@@ -96,6 +98,7 @@ CheckpointInstant& BuildCheckpointGate(SceneObject& object, float width) {
 
     SceneObject& body = object.AddChild("Body", {0, -kLift, 0});
     checkpoint.mesh = body.Add<MeshRenderer>(ArchMesh(width / 2 + 0.35f, 0.2f), checkpoint.list_matoff);
+    checkpoint.mesh->clearance = kArchClearance;
     checkpoint.par1 = body.AddChild("Ring");
     checkpoint.par2 = AddSparkles(body, width);
     checkpoint.ringInitColor = kWaiting;
