@@ -86,6 +86,9 @@ TEST_F(Runs, AFallReturnsToTheLastCheckpointAndARestartArmsItAgain) {
     EXPECT_THAT(TakeStates(), ElementsAre(WillSpawn, SpawningForRestart, ReadyToStart));
 
     AutoplayUntil([&] { return gate.IsActivated(); });
+    // The whole arch shows that it is passed, the beam over the road as well as the posts.
+    EXPECT_EQ(gate.mesh->materials, gate.list_maton);
+    EXPECT_EQ(gate.beam->materials, gate.list_maton);
     Fall();
     EXPECT_THAT(TakeStates(), ElementsAre(Playing, WillSpawn, SpawningForReset, ReadyToContinue));
     game->Wait(1);
@@ -99,6 +102,7 @@ TEST_F(Runs, AFallReturnsToTheLastCheckpointAndARestartArmsItAgain) {
     EXPECT_THAT(TakeStates(), ElementsAre(WillSpawn, SpawningForRestart, ReadyToStart));
     EXPECT_TRUE(IsNear(Position(), start, 0.01f));
     EXPECT_FALSE(gate.IsActivated());
+    EXPECT_EQ(gate.beam->materials, gate.list_matoff);
 }
 
 TEST_F(Runs, AContactCheckpointDoesNotCountForABallThatFallsRightAfterIt) {

@@ -60,10 +60,13 @@ else
     echo "skipped the full folder: it takes a mount"
 fi
 
-# The real game in a window: no sound device, and windows far too small and far too large for the desktop.
+# The real game in a window: no sound device, and windows far too small and far too large for the desktop. The
+# sound library is sent to a device that is not there, which it would complain of at length.
 Xvfb -displayfd 3 -screen 0 1280x800x24 -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 eventually test -s "$scratch/display"
-export DISPLAY=":$(<"$scratch/display")" SDL_VIDEODRIVER=x11 LSAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=none
+printf '[alsa]\ndevice = nowhere\n' >"$scratch/no-sound.conf"
+export DISPLAY=":$(<"$scratch/display")" SDL_VIDEODRIVER=x11 LSAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=alsa \
+    ALSOFT_CONF="$scratch/no-sound.conf"
 for size in 100x100 5000x5000; do
     "$bin/orbfall" --size "$size" --data-dir "$scratch/window-$size" 2>"$scratch/window-$size.log" &
     game=$!
@@ -76,4 +79,6 @@ for size in 100x100 5000x5000; do
     wait "$game" || fail "the $size window did not quit cleanly"
     ! grep -q '^error' "$scratch/window-$size.log" || fail "the $size window logged an error"
 done
-grep -qi 'sound' "$scratch/window-100x100.log" || fail "the game did not say that it has no sound"
+said=$(grep -c 'No sound device; playing without sound' "$scratch/window-100x100.log" || true)
+((said == 1)) || fail "the game said $said times that it has no sound, not once"
+! grep -E '^(ALSA lib|AL lib)' "$scratch/window-100x100.log" || fail "the sound library's complaints reached the terminal"

@@ -139,7 +139,7 @@ void BuildPracticeCourse(SceneObject& root) {
     paver.kerbs = true;
     paver.Road(32, 60);
     paver.Road(10);
-    BuildCheckpointGate(paver.Mark("Checkpoint", 5), kWidth).checkPointNumber = 1;
+    BuildCheckpointGate(paver.Mark("Checkpoint", 5), kWidth, kTallBeamClearance).checkPointNumber = 1;
 
     paver.Road(8, 0, 14);
     paver.Road(8);

@@ -16,7 +16,7 @@ namespace {
 constexpr Color kWaiting = Color::Hex(0x9b6bff);
 constexpr Color kPassed = Color::Hex(0x2fe06f);
 constexpr Color kGold = Color::Hex(0xffc21a);
-constexpr float kPostHeight = 3;  ///< The follow camera passes under the arch.
+constexpr float kPostHeight = 3;  ///< The follow camera passes just under the beam, or through it on a rise.
 constexpr float kPaintLift = 0.015f;
 
 MaterialPtr Plastic(const std::string& name, const Color& color) {
@@ -25,7 +25,7 @@ MaterialPtr Plastic(const std::string& name, const Color& color) {
     });
 }
 
-/// Up one post, over the road and down the other.
+/// Up one post, over the road and down the other. The first two points and the last two are the posts.
 std::vector<Matrix4> ArchPath(float halfSpan) {
     constexpr float kCorner = 1.1f;
     std::vector<Matrix4> path;
@@ -40,11 +40,32 @@ std::vector<Matrix4> ArchPath(float halfSpan) {
     return path;
 }
 
+Profile ArchSection(float thickness) {
+    return Arc({0, 0}, thickness, 0, 360, 12);
+}
+
+void AddFeet(MeshBuilder& builder, float halfSpan, float thickness) {
+    builder.InSubmesh(1);
+    for (const float x : {-halfSpan, halfSpan}) builder.At({x, -0.1f, 0}).AddCapsule(thickness * 1.7f, 1.4f, 14);
+}
+
 MeshPtr ArchMesh(float halfSpan, float thickness, Vector2 uvScale = {1, 1}) {
     MeshBuilder builder;
-    builder.AddSweep(Arc({0, 0}, thickness, 0, 360, 12), ArchPath(halfSpan), uvScale).InSubmesh(1);
-    for (const float x : {-halfSpan, halfSpan}) builder.At({x, -0.1f, 0}).AddCapsule(thickness * 1.7f, 1.4f, 14);
+    builder.AddSweep(ArchSection(thickness), ArchPath(halfSpan), uvScale);
+    AddFeet(builder, halfSpan, thickness);
     return builder.Build();
+}
+
+/// The arch as its posts and the beam between their tops, each with its own bounds.
+std::pair<MeshPtr, MeshPtr> ArchInTwo(float halfSpan, float thickness) {
+    const std::vector<Matrix4> path = ArchPath(halfSpan);
+    const std::span<const Matrix4> points = path;
+    MeshBuilder posts;
+    posts.AddSweep(ArchSection(thickness), points.first(2)).AddSweep(ArchSection(thickness), points.last(2));
+    AddFeet(posts, halfSpan, thickness);
+    MeshBuilder beam;
+    beam.AddSweep(ArchSection(thickness), points.subspan(1, points.size() - 2));
+    return {posts.Build(), beam.Build()};
 }
 
 /// A strip across the road, whose texture repeats `tiles` times.
@@ -82,7 +103,7 @@ MaterialPtr ChequeredMaterial() {
     });
 }
 
-CheckpointInstant& BuildCheckpointGate(SceneObject& object, float width) {
+CheckpointInstant& BuildCheckpointGate(SceneObject& object, float width, float beamClearance) {
     constexpr float kLift = kBallRadius + 0.05f;
     object.SetPosition(object.Position() + object.Up() * kLift);
     auto& trigger = object.Add<CapsuleCollider>(2.5f, width + 5, CapsuleCollider::Axis::X);
@@ -95,7 +116,10 @@ CheckpointInstant& BuildCheckpointGate(SceneObject& object, float width) {
     checkpoint.list_maton = {Plastic("Passed", kPassed), Plastic("White", kWhite)};
 
     SceneObject& body = object.AddChild("Body", {0, -kLift, 0});
-    checkpoint.mesh = body.Add<MeshRenderer>(ArchMesh(width / 2 + 0.35f, 0.2f), checkpoint.list_matoff);
+    const auto [posts, beam] = ArchInTwo(width / 2 + 0.35f, 0.2f);
+    checkpoint.mesh = body.Add<MeshRenderer>(posts, checkpoint.list_matoff);
+    checkpoint.beam = body.AddChild("Beam").Add<MeshRenderer>(beam, checkpoint.list_matoff);
+    checkpoint.beam->clearance = beamClearance;
     checkpoint.par1 = body.AddChild("Ring");
     checkpoint.par2 = AddSparkles(body, width);
     checkpoint.ringInitColor = kWaiting;

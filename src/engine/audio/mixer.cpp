@@ -6,6 +6,7 @@
 #include <AL/alext.h>
 
 #include "engine/audio/sound_clip.h"
+#include "engine/platform/standard_error.h"
 
 namespace orb {
 namespace {
@@ -33,7 +34,10 @@ struct Mixer::Device {
 std::unique_ptr<Mixer> Mixer::OpenSpeakers() {
     // Head-related filters would colour every effect, though nearly all of them have no direction.
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    return Use(std::make_unique<Device>(alcOpenDevice(nullptr), attributes));
+    // The sound back ends print to the terminal why each one failed; a null mixer says all that the game needs.
+    std::unique_ptr<Mixer> mixer;
+    HoldingBackStandardError([&] { mixer = Use(std::make_unique<Device>(alcOpenDevice(nullptr), attributes)); });
+    return mixer;
 }
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback(int sampleRate) {

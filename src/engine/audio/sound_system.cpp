@@ -17,7 +17,7 @@ SoundSystem::~SoundSystem() = default;
 void SoundSystem::OpenSpeakers() {
     mixer_.reset();
     mixer_ = Mixer::OpenSpeakers();
-    if (!mixer_) Log::Warning("No sound device was found; the game stays silent.");
+    if (!mixer_) Log::Warning("No sound device; playing without sound.");
 }
 
 void SoundSystem::OpenLoopback() {

@@ -21,6 +21,9 @@ public:
     bool receiveShadows = true;
     /// Among see-through things, a higher order is painted later, whatever its distance.
     int sortingOrder = 0;
+    /// Left out of the pictures of an eye that is nearer than this to its bounds, so that a camera that passes close
+    /// by or through it never sees it from inside. It still casts its shadow.
+    float clearance = 0;
 
     /// The material of a slot, copied first if anything else holds it. Throws when the slot is empty.
     Material& OwnMaterial(size_t slot = 0);

@@ -9,6 +9,7 @@
 #include "meta/game_manager.h"
 #include "meta/game_play.h"
 #include "meta/race/map_point.h"
+#include "meta/race/place_label.h"
 #include "play/camera/orbit_camera.h"
 
 namespace orb {
@@ -22,7 +23,7 @@ const SceneObject& Camera() {
 }
 
 void FloatOver(SceneObject& label, const Vector3& ball) {
-    label.SetPosition(ball + kUp).SetRotation(Camera().Rotation());
+    label.Require<PlaceLabel>().FloatOver(ball, Camera());
 }
 
 }  // namespace
@@ -74,6 +75,11 @@ void Init_ball::InitBall() {
 
 void BallFollow::OnAfterFrame() {
     if (img_race->IsActive()) FloatOver(*img_race, target->Position());
+    std::vector<PlaceLabel*> labels{&img_race->Require<PlaceLabel>()};
+    for (const Ref<RaceBall>& racer : GamePlay::Instance().listballrace) {
+        if (racer) labels.push_back(&racer->img_race->Require<PlaceLabel>());
+    }
+    PlaceLabel::Spread(labels, *OrbitCamera::Instance().camera);
 }
 
 }  // namespace orb

@@ -14,6 +14,7 @@ class MeshRenderer;
 class CheckpointInstant final : public Checkpoint {
 public:
     Ref<MeshRenderer> mesh;
+    Ref<MeshRenderer> beam;                ///< The part over the road, when it is drawn apart; it looks as `mesh` does.
     std::vector<MaterialPtr> list_matoff;  ///< The look of `mesh` while it waits,
     std::vector<MaterialPtr> list_maton;   ///< and once it is passed.
     Ref<SceneObject> par1;                 ///< Shown while it waits.

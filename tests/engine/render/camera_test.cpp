@@ -42,6 +42,15 @@ TEST_F(Cameras, DrawByDepthAndSeeOnlyTheirLayers) {
     EXPECT_TRUE(IsColor(At(kZero), kPureRed));
 }
 
+TEST_F(Cameras, LeaveOutWhatTheirEyeIsTooNear) {
+    MeshRenderer& quad = Show(Primitives::Quad(), Flat(kPureRed), kZero);
+    for (const auto& [clearance, seen] : {std::pair{0.0f, true}, {9.5f, true}, {10.5f, false}}) {
+        quad.clearance = clearance;
+        Shoot();
+        EXPECT_TRUE(IsColor(At(kZero), seen ? kPureRed : kBlack)) << clearance;
+    }
+}
+
 TEST_F(Cameras, ADisabledCameraFillsItsTextureOnRequest) {
     Show(Primitives::Quad(), Flat(kPureRed.WithAlpha(0.5f), Blend::Alpha), {0, 2.5f, 0}, {30, 5, 1});
     auto& capture = Scene::Create("Capture").Add<SceneCamera>();

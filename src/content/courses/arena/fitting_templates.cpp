@@ -148,7 +148,7 @@ ControllerLevelFinishActivator& PieceTemplates::Button() const {
 
 ControllerCheckpointInstant& PieceTemplates::Checkpoint(float width) const {
     auto& piece = NewPiece<ControllerCheckpointInstant>("CP");
-    CheckpointInstant& gate = BuildCheckpointGate(piece.Object().AddChild("gate"), width);
+    CheckpointInstant& gate = BuildCheckpointGate(piece.Object().AddChild("gate"), width, kWideBeamClearance);
     piece.checkpointTrigger = gate;
     piece.checkpointBoby = gate.mesh->Object();
     piece.checkpointParticles = gate.par2;

@@ -37,6 +37,21 @@ void Loosen(SceneObject& thing, float mass, const std::string& sound) {
     AddHitSound(thing, sound);
 }
 
+/// Glossy white, for meshes that bring their own colours.
+const MaterialPtr& Lacquer() {
+    static const MaterialPtr lacquer = MakeMaterial({.gloss = 0.6f});
+    return lacquer;
+}
+
+/// A red bollard with two white bands and a dark collar where it leaves the road, which lies at `ground`.
+MeshPtr PostMesh(float radius, float height, float ground) {
+    MeshBuilder mesh;
+    mesh.Colored(Color::Hex(0xf5362c)).AddCapsule(radius, height, 14).Colored(Color::Hex(0xfff4e8));
+    for (const float band : {0.8f, 1.2f}) mesh.At(kUp * (ground + band)).AddCylinder(radius + 0.015f, 0.16f, 14);
+    mesh.Colored(Color::Hex(0x3b3f5c)).At(kUp * (ground + 0.05f)).AddTorus(radius, 0.1f, 14, 6);
+    return mesh.Build();
+}
+
 MeshPtr PinMesh() {
     const Profile outline{{0, 0.6f},  {0.12f, 0.55f},  {0.15f, 0.42f}, {0.09f, 0.2f},
                           {0.16f, 0}, {0.25f, -0.25f}, {0.17f, -0.6f}, {0, -0.6f}};
@@ -49,9 +64,10 @@ MeshPtr PinMesh() {
 
 void LayPosts(Paver& paver, CourseFields& fields) {
     constexpr float kRadius = 0.55f;
-    const MeshPtr mesh = MeshBuilder().AddCapsule(kRadius, 2.6f, 14).Build();
+    constexpr float kLift = 0.5f;
+    const MeshPtr mesh = PostMesh(kRadius, 2.6f, -kLift);
     LaySlalom(paver, fields, 1.1f, [&](SceneObject& site, float open) {
-        SceneObject& post = AddShape(site, {-open * 0.6f, 0.5f, 0}, mesh, paver.look.hazard);
+        SceneObject& post = AddShape(site, {-open * 0.6f, kLift, 0}, mesh, Lacquer());
         post.Add<CapsuleCollider>(kRadius, 2.6f).material.bounciness = 0.6f;
     });
 }
@@ -91,13 +107,12 @@ void LayBoxes(Paver& paver, CourseFields& fields) {
 
 void LayPins(Paver& paver, CourseFields& fields) {
     constexpr float kPitch = 0.8f;
-    static const MaterialPtr lacquer = MakeMaterial({.gloss = 0.6f});
     const int rows = fields.Integer("rows", {1, 5}, 4);
     const MeshPtr mesh = PinMesh();
     SceneObject& stack = LayStack(paver);
     for (int row = 0; row < rows; ++row) {
         for (int i = 0; i <= row; ++i) {
-            SceneObject& pin = AddShape(stack, {(i - row / 2.0f) * kPitch, 0.6f, row * kPitch}, mesh, lacquer);
+            SceneObject& pin = AddShape(stack, {(i - row / 2.0f) * kPitch, 0.6f, row * kPitch}, mesh, Lacquer());
             pin.Add<BoxCollider>(Vector3{0.34f, 1.2f, 0.34f});
             Loosen(pin, kLightMass, "hit_object");
         }

@@ -55,7 +55,8 @@ void LayStart(Paver& paver, CourseFields& fields) {
 
 void LayCheckpoint(Paver& paver, CourseFields&) {
     paver.LevelOut();
-    CheckpointInstant& checkpoint = BuildCheckpointGate(paver.Site("Checkpoint", {0, 0, 4}), paver.width);
+    CheckpointInstant& checkpoint =
+        BuildCheckpointGate(paver.Site("Checkpoint", {0, 0, 4}), paver.width, kTallBeamClearance);
     paver.map.Listcheckpoint.emplace_back(checkpoint);
     checkpoint.checkPointNumber = static_cast<int>(paver.map.Listcheckpoint.size());
     paver.Road({.length = 14});

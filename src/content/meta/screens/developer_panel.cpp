@@ -10,7 +10,7 @@ using namespace kit;
 
 void BuildDeveloperPanel(const ScreenContext& context) {
     if (!Device::IsDeveloperMode()) return;
-    const auto card = Popup(context.popups, "DeveloperPanel", "Developer", {.frame = tone::kTeal, .dimmed = false});
+    const auto card = Popup(context.popups, "DeveloperPanel", "Developer", {.frame = tone::kTeal});
     auto& panel = card.Add<Hack_LV>();
     const auto close = [&panel] { panel.Object().SetActive(false); };
     MakeScreen(card, close);

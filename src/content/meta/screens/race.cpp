@@ -4,9 +4,11 @@
 #include "content/meta/watchers.h"
 #include "content/stage/play_rig.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "meta/game_play.h"
 #include "meta/menu/game_ui.h"
 #include "meta/race/level_race_complete.h"
+#include "meta/race/place_label.h"
 #include "meta/race/race_ball.h"
 #include "play/ball/ball_behaviour.h"
 #include "play/recording/tutorial_record_control.h"
@@ -22,11 +24,16 @@ SceneObject& AddPlaceLabel(SceneObject& parent, GameRecorderPlayer& racer, const
     SceneObject& label = parent.AddChild("Place").SetActive(false);
     Canvas::AddTo(label, {.mode = CanvasMode::World}).Transform().SetSize(kSize);
     label.SetLocalScale(Vector3(width / kSize.x));
+    auto& place = label.Add<PlaceLabel>();
+    place.size = kSize * (width / kSize.x);
+    place.fade = label.Add<CanvasGroup>();
 
     racer.img_Crown = Picture(label, skin::Button(tone)).Fill();
     const auto leader = Picture(label, skin::Button(tone::kGold)).Fill();
     Icon(leader, icon::kCrown, 120).CenteredOn(Top, {0, 40});
     racer.img_Crown1 = leader;
+    place.crown = leader;
+    place.crownHeight = 70 * (width / kSize.x);
     racer.txt_number = Label(label, "", type::kTitle).Size(70, 100).At({-38, 8});
     racer.txt_stt = Label(label, "", type::kLabel).Size(80, 60).At({36, 2});
     return label;
@@ -50,6 +57,7 @@ void BuildRaceControl(const ScreenContext& context) {
     player.isplayer = true;
     follow.target = context.rig.ball.Object();
     follow.img_race = AddPlaceLabel(object, player, tone::kGreen, 0.5f);
+    follow.img_race->Require<PlaceLabel>().isPlayer = true;
 
     context.loader.Player = player;
     context.loader.racingControl = Scene::Create("RacingControl").Add<TutorialRecordControl>();
