@@ -1,5 +1,9 @@
 #include "engine/audio/mixer.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -14,6 +18,19 @@ namespace {
 constexpr std::size_t kMostVoices = 96;
 /// Longer clips are streamed; shorter ones are decoded when first heard, and kept.
 constexpr double kLongestBufferedSeconds = 10;
+
+/// Writes back what was held from standard error but the sound libraries' own complaints, so that another thread's
+/// lines written meanwhile are not lost.
+void PassOnAllBut(std::string_view soundLibraryLines) {
+    for (std::string_view rest = soundLibraryLines; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size() - 1);
+        const std::string_view line = rest.substr(0, end + 1);
+        rest.remove_prefix(end + 1);
+        if (!line.starts_with("ALSA lib") && !line.starts_with("AL lib") && !line.starts_with("[ALSOFT]")) {
+            std::fwrite(line.data(), 1, line.size(), stderr);
+        }
+    }
+}
 
 }  // namespace
 
@@ -36,7 +53,8 @@ std::unique_ptr<Mixer> Mixer::OpenSpeakers() {
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     // The sound back ends print to the terminal why each one failed; a null mixer says all that the game needs.
     std::unique_ptr<Mixer> mixer;
-    HoldingBackStandardError([&] { mixer = Use(std::make_unique<Device>(alcOpenDevice(nullptr), attributes)); });
+    PassOnAllBut(
+        HoldingBackStandardError([&] { mixer = Use(std::make_unique<Device>(alcOpenDevice(nullptr), attributes)); }));
     return mixer;
 }
 
