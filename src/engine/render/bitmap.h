@@ -17,7 +17,8 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Color32 fill = {});
 
-    /// Asks `paint` for the colour at the middle of each pixel, as a point from (0, 0) to (1, 1).
+    /// Asks `paint` for the colour at the middle of each pixel, as a point from (0, 0) to (1, 1). A large bitmap is
+    /// painted by several threads at once, so `paint` must change nothing.
     static Bitmap Generate(int width, int height, const std::function<Color(Vector2)>& paint);
     /// Throws, naming the file, when it is missing or is no picture.
     static Bitmap LoadPng(const std::string& path);

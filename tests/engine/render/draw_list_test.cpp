@@ -86,5 +86,24 @@ TEST(Bitmaps, AnSvgIsRasterisedUprightAtTheSizeAskedAndSurvivesPng) {
     EXPECT_THROW(Bitmap::FromSvg("no picture", 8, 8), std::runtime_error);
 }
 
+TEST(Bitmaps, APictureLargeEnoughToBePaintedInBandsHasEveryPixelInItsPlace) {
+    constexpr int kWidth = 301, kHeight = 257;
+    const auto paint = [](Vector2 point) { return Color(point.x, point.y, 0); };
+    const Bitmap painted = Bitmap::Generate(kWidth, kHeight, paint);
+    int misplaced = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x)
+            misplaced += painted.At(x, y) != ToColor32(paint((Vector2(x, y) + 0.5f) / Vector2(kWidth, kHeight)));
+    }
+    EXPECT_EQ(misplaced, 0);
+
+    // A failure in any band reaches the caller.
+    const auto failsAtTheBottom = [](Vector2 point) {
+        if (point.y > 0.9f) throw std::runtime_error("no colour here");
+        return kWhite;
+    };
+    EXPECT_THROW(Bitmap::Generate(kWidth, kHeight, failsAtTheBottom), std::runtime_error);
+}
+
 }  // namespace
 }  // namespace orb
