@@ -65,22 +65,28 @@ void Texture::Bind() {
     if (paint_) patches_.insert(patches_.begin(), {0, 0, std::exchange(paint_, nullptr)()});
     const bool fresh = !object_.Exists();
     glBindTexture(GL_TEXTURE_2D, object_.Name());
-    if (fresh) Allocate();
+    if (fresh) Allocate(std::ranges::any_of(patches_, [&](const Patch& patch) { return Covers(patch); }));
     for (Patch& patch : std::exchange(patches_, {})) Upload(patch);
     if (std::exchange(mipmapsStale_, false)) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void Texture::Allocate() {
+bool Texture::Covers(const Patch& patch) const {
+    return patch.x <= 0 && patch.y <= 0 && patch.x + patch.pixels.Width() >= width_ &&
+           patch.y + patch.pixels.Height() >= height_;
+}
+
+void Texture::Allocate(bool filled) {
     const int levels = options_.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(width_, height_))) : 1;
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width_, height_);
     SetSampling(options_);
+    MarkMipmapsStale();
+    if (filled) return;
 
     // GL leaves new storage undefined. Clearing it row by row needs no second copy of a large atlas.
     const std::vector<Color32> row(width_);
     for (int y = 0; y < height_; ++y) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width_, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
     }
-    MarkMipmapsStale();
 }
 
 void Texture::Upload(Patch& patch) {

@@ -62,7 +62,9 @@ private:
         Bitmap pixels;
     };
 
-    void Allocate();
+    bool Covers(const Patch& patch) const;
+    /// `filled`: a patch waiting covers it all, so that what GL leaves in new storage is never seen.
+    void Allocate(bool filled);
     void Upload(Patch& patch);
 
     int width_;
