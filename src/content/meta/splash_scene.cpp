@@ -3,6 +3,7 @@
 #include "content/meta/screens/title_card.h"
 #include "content/services/services.h"
 #include "content/stage/audio_template.h"
+#include "engine/render/graphics_warm_up.h"
 #include "meta/data/database.h"
 #include "meta/game_manager.h"
 #include "meta/meta_service_host.h"
@@ -29,6 +30,8 @@ void BuildScreen() {
     auto& splash = Scene::Create("SPl_Control").Add<SPl_Control>();
     splash.img_bar = ProgressBar(canvas, 0, tone::kGold).At({0, -540}).fill;
     splash.txtverrsion = Label(canvas, "", type::kSmall).At(Bottom, {0, 60});
+    // The bar has a second to fill, in which the play scene's first frame can be made cheap.
+    Scene::Create("GraphicsWarmUp").Add<GraphicsWarmUp>();
 }
 
 }  // namespace

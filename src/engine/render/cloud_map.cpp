@@ -73,14 +73,14 @@ void AddToMap(DrawList& list, const DrawStyle& style, const Puff& puff) {
 
 }  // namespace
 
-DrawList DrawClouds() {
+std::vector<DrawList> DrawClouds(int parts) {
     std::vector<Puff> puffs = ScatterPuffs();
     std::ranges::sort(puffs, {}, [](const Puff& puff) { return -length(puff.centre); });
     const DrawStyle style{
         .texture = std::make_shared<Texture>(Bitmap::Generate(kPuffPixels, kPuffPixels, PuffAt), kSpriteTexture)};
-    DrawList list;
-    for (const Puff& puff : puffs) AddToMap(list, style, puff);
-    return list;
+    std::vector<DrawList> lists(std::max(parts, 1));
+    for (size_t i = 0; i < puffs.size(); ++i) AddToMap(lists[i * lists.size() / puffs.size()], style, puffs[i]);
+    return lists;
 }
 
 }  // namespace orb

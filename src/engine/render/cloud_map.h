@@ -9,7 +9,8 @@ namespace orb {
 inline constexpr float kCloudMapReach = 1.24f;
 inline constexpr int kCloudMapSize = 1024;
 
-/// The puffs of a sea of clouds, in the map's clip space. Red is how sunlit they are.
-DrawList DrawClouds();
+/// The puffs of a sea of clouds, in the map's clip space, split into `parts` lists of about the same length that are
+/// painted in order. Red is how sunlit they are.
+std::vector<DrawList> DrawClouds(int parts);
 
 }  // namespace orb

@@ -21,6 +21,10 @@ FrameStats Graphics::Stats() {
     return Window::HasContext() ? gl::Pipeline::Get().Stats() : FrameStats{};
 }
 
+bool Graphics::Prepare() {
+    return gl::Pipeline::Get().Prepare();
+}
+
 void Graphics::OnDraw() {
     if (!Window::IsOnDesktop()) {
         DrawFrame();

@@ -16,6 +16,9 @@ public:
     static Bitmap Screenshot();
     /// Those of the last frame drawn.
     static FrameStats Stats();
+    /// Does the next piece of the work that the first frame of a 3D scene would otherwise do all at once, so that a
+    /// loading screen can take it on, a piece a frame. False once nothing is left.
+    static bool Prepare();
 
     void OnDraw() override;
 };

@@ -1,6 +1,7 @@
 #include "engine/assets/mesh_builder.h"
 #include "engine/core/fatal_error.h"
 #include "engine/platform/window.h"
+#include "engine/render/cloud_map.h"
 #include "engine/render/effect_textures.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/quality.h"
@@ -87,6 +88,37 @@ TEST_F(Surfaces, CloudsLieBelowWithGapsBetweenThem) {
     Shoot();
     EXPECT_GT(CountPixels([](Color32 pixel) { return pixel.b > 200; }), 8000);
     EXPECT_GT(CountPixels([](Color32 pixel) { return pixel.b < 20; }), 2000);
+}
+
+TEST_F(Surfaces, TheCloudMapInPartsHoldsThePuffsOfTheWholeInTheirOrder) {
+    const std::vector<DrawList> whole = DrawClouds(1);
+    const std::vector<DrawList> parts = DrawClouds(8);
+    ASSERT_EQ(whole.size(), 1);
+    ASSERT_EQ(parts.size(), 8);
+    std::vector<Vector3> joined;
+    for (const DrawList& part : parts) {
+        EXPECT_FALSE(part.IsEmpty());
+        for (const DrawVertex& vertex : part.Vertices()) joined.push_back(vertex.position);
+    }
+    std::vector<Vector3> expected;
+    for (const DrawVertex& vertex : whole[0].Vertices()) expected.push_back(vertex.position);
+    EXPECT_EQ(joined, expected);
+}
+
+TEST_F(Surfaces, PreparingAheadLeavesNoTraceOnWhatIsDrawn) {
+    camera.clear = CameraClear::Sky;
+    LookDownOnAFloor();
+    const auto texture = std::make_shared<Texture>(Bitmap(8, 8, ToColor32(kPureRed)), kSurfaceTexture);
+    Show(Primitives::Sphere(), MakeMaterial({.texture = texture, .gloss = 1}), {0, 1, 0});
+    Shoot();
+    const Bitmap unprepared = picture;
+
+    int steps = 0;
+    while (Graphics::Prepare()) ++steps;
+    EXPECT_GT(steps, 0);
+    EXPECT_FALSE(Graphics::Prepare());
+    Shoot();
+    EXPECT_TRUE(std::ranges::equal(picture.Pixels(), unprepared.Pixels()));
 }
 
 TEST_F(Surfaces, NamedPropertiesChangeOneObjectsOwnCopy) {

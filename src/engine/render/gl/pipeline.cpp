@@ -112,6 +112,14 @@ void Pipeline::CopyToWindow() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+SkyPainter& Pipeline::Sky() {
+    return sky_ ? *sky_ : sky_.emplace(stats_);
+}
+
+void Pipeline::FinishClouds() {
+    while (Sky().PaintClouds(lists_)) continue;
+}
+
 RenderTexture& Pipeline::ScreenPicture() {
     const bool fits = screen_ && screen_->Width() == Screen::Width() && screen_->Height() == Screen::Height();
     return fits ? *screen_ : screen_.emplace(Screen::Width(), Screen::Height());
@@ -146,10 +154,10 @@ void Pipeline::DrawCamera(const SceneCamera& camera, SceneBuffer& buffer, bool f
     queue.Sort();
 
     const bool showsSky = camera.clear == CameraClear::Sky;
-    if (showsSky && !sky_) sky_.emplace(lists_, stats_);
+    if (showsSky) FinishClouds();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    if (queue.HasShadowReceivers()) DrawShadows(queue, *lighting.shadows);
+    if (queue.HasShadowReceivers()) DrawShadows(queue.ShadowCasters(), *lighting.shadows);
 
     buffer.Bind();
     ClearFor(camera, first);
@@ -158,10 +166,10 @@ void Pipeline::DrawCamera(const SceneCamera& camera, SceneBuffer& buffer, bool f
     DrawBlended(queue.Blended(), lighting);
 }
 
-void Pipeline::DrawShadows(const RenderQueue& queue, const ShadowFit& fit) {
+void Pipeline::DrawShadows(std::span<const MeshDraw> casters, const ShadowFit& fit) {
     if (!shadowMap_ || shadowMap_->Size() != fit.mapSize) shadowMap_.emplace(fit.mapSize);
     shadowMap_->BeginDrawing();
-    meshes_.PaintShadows(queue.ShadowCasters(), fit);
+    meshes_.PaintShadows(casters, fit);
     shadowMap_->BindForLookUp();
 }
 

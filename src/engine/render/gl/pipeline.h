@@ -27,6 +27,10 @@ public:
 
     const FrameStats& Stats() const { return stats_; }
 
+    /// Does the next piece of what the first frame of a 3D scene would otherwise do all at once. False once all is
+    /// done. One call a frame behind a loading screen keeps each of its frames short.
+    bool Prepare();
+
 private:
     struct PooledBuffer {
         PooledBuffer(int width, int height, int samples) : buffer(width, height, samples) {}
@@ -37,16 +41,22 @@ private:
 
     Pipeline();
 
+    SkyPainter& Sky();
+    /// Paints what is left of the cloud map at once.
+    void FinishClouds();
     RenderTexture& ScreenPicture();
     SceneBuffer& BufferFor(const RenderTexture& target);
     void DrawCameras(std::span<const SceneCamera* const> cameras, RenderTexture& target,
                      const RenderQueue::Replacement& replacement);
     void DrawCamera(const SceneCamera& camera, SceneBuffer& buffer, bool first,
                     const RenderQueue::Replacement& replacement);
-    void DrawShadows(const RenderQueue& queue, const ShadowFit& fit);
+    void DrawShadows(std::span<const MeshDraw> casters, const ShadowFit& fit);
     void DrawBlended(std::span<const BlendedDraw> draws, const Lighting& lighting);
     void DrawOverlays(Vector2 size);
     void DropWhatIsUnused();
+    void PrepareShadows();
+    /// One of the mixes of texture, gloss and shadows that surfaces are drawn with.
+    void PrepareSurface(int mix);
 
     FrameStats stats_;
     DrawListPainter lists_{stats_};
@@ -56,6 +66,7 @@ private:
     std::optional<RenderTexture> screen_;
     std::list<PooledBuffer> buffers_;
     DrawList effects_;
+    int preparedSteps_ = 0;
 };
 
 }  // namespace orb::gl

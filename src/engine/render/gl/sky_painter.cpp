@@ -40,11 +40,22 @@ void SetSkyGradient(Program& program, const SkyMaterial& sky) {
     program.Set("uNadir", sky.nadir);
 }
 
-SkyPainter::SkyPainter(DrawListPainter& lists, FrameStats& stats)
-    : stats_(stats), clouds_(kCloudMapSize, kCloudMapSize) {
+/// Parts small enough that each leaves a loading screen's frame smooth.
+constexpr int kCloudParts = 8;
+
+SkyPainter::SkyPainter(FrameStats& stats)
+    : stats_(stats), clouds_(kCloudMapSize, kCloudMapSize), cloudsLeft_(DrawClouds(kCloudParts)) {
+    // Painted from the back of the list, so that the last part goes on top.
+    std::ranges::reverse(cloudsLeft_);
+}
+
+bool SkyPainter::PaintClouds(DrawListPainter& lists) {
+    if (cloudsLeft_.empty()) return false;
     clouds_.BindAsTarget();
     glDisable(GL_DEPTH_TEST);
-    lists.Paint(DrawClouds(), Matrix4(), Vector2(kCloudMapSize));
+    lists.Paint(cloudsLeft_.back(), Matrix4(), Vector2(kCloudMapSize));
+    cloudsLeft_.pop_back();
+    return !cloudsLeft_.empty();
 }
 
 void SkyPainter::Paint(const SkyMaterial& sky, const View& view) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/render/gl/draw_list_painter.h"
 #include "engine/render/render_texture.h"
@@ -15,9 +16,12 @@ void SetSkyGradient(Program& program, const SkyMaterial& sky);
 /// Paints the sky wherever nothing has been drawn yet.
 class SkyPainter {
 public:
-    /// Paints the cloud map, which changes the bound framebuffer.
-    SkyPainter(DrawListPainter& lists, FrameStats& stats);
+    explicit SkyPainter(FrameStats& stats);
 
+    /// Paints the next part of the cloud map, which changes the bound framebuffer. False once the map is whole. It
+    /// costs a frame dearly in one go, so a loading screen can spread it.
+    bool PaintClouds(DrawListPainter& lists);
+    /// The cloud map must be whole.
     void Paint(const SkyMaterial& sky, const View& view);
 
 private:
@@ -25,6 +29,7 @@ private:
 
     FrameStats& stats_;
     RenderTexture clouds_;
+    std::vector<DrawList> cloudsLeft_;
     std::map<bool, Program> programs_;
     Object noVertices_{Object::Kind::VertexArray};
 };

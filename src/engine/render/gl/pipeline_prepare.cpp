@@ -1,0 +1,96 @@
+#include <GLES3/gl3.h>
+
+#include "engine/assets/primitives.h"
+#include "engine/platform/screen.h"
+#include "engine/render/gl/pipeline.h"
+#include "engine/render/gl/state.h"
+#include "engine/render/material.h"
+#include "engine/render/quality.h"
+
+// A software renderer compiles a shader for each mix of features and state when it first meets it, which made the
+// first frame of a 3D scene several times as long as the others. Drawing a few small quads with each mix ahead of
+// time, behind a loading screen, moves that out of the scene's first frame.
+
+namespace orb::gl {
+namespace {
+
+/// The ways in which surfaces are textured: not at all, as a road, and as a ball. The driver tells a square of a
+/// power of two from other shapes.
+const std::vector<TexturePtr>& SampleTextures() {
+    static const std::vector<TexturePtr> textures{
+        nullptr, std::make_shared<Texture>(Bitmap(4, 4, {255, 255, 255, 255}), kSurfaceTexture),
+        std::make_shared<Texture>(Bitmap(6, 3, {255, 255, 255, 255}),
+                                  TextureOptions{.wrap = TextureWrap::Repeat, .mipmaps = true})};
+    return textures;
+}
+
+/// Looks along z at a quad that fills a little of the picture.
+View SampleView() {
+    const Vector2 size = Screen::Size();
+    const float aspect = size.x / std::max(size.y, 1.0f);
+    const Matrix4 projection = glm::frustumLH_NO(-0.1f * aspect, 0.1f * aspect, -0.1f, 0.1f, 0.3f, 100.0f);
+    const Vector3 eye(0, 0, -4);
+    return {eye, kRight, kUp, kForward, size, projection, projection * Compose(-eye)};
+}
+
+ShadowFit SampleShadows() {
+    const QualitySettings& quality = Quality::Settings();
+    return ShadowFit::Ahead(SampleView(), Environment::Sky().towardLight, std::max(quality.shadowDistance, 1.0f),
+                            quality.shadowMapSize);
+}
+
+MeshDraw SampleDraw(const Material& material, bool shadowed) {
+    return {.mesh = &Primitives::Quad(),
+            .submesh = 0,
+            .material = &material,
+            .toWorld = Matrix4(1),
+            .mirrored = false,
+            .receivesShadows = shadowed,
+            .depth = 4};
+}
+
+}  // namespace
+
+bool Pipeline::Prepare() {
+    if (Sky().PaintClouds(lists_)) return true;
+    const int step = preparedSteps_++;
+    const int surfaceSteps = static_cast<int>(SampleTextures().size()) * 4;
+    if (step == 0) PrepareShadows();
+    if (step > 0 && step <= surfaceSteps) PrepareSurface(step - 1);
+    return step < surfaceSteps;
+}
+
+void Pipeline::PrepareShadows() {
+    const std::array casters{Material{}, Material{.texture = SampleTextures()[1], .blend = Blend::Alpha}};
+    DrawShadows(std::array{SampleDraw(casters[0], false), SampleDraw(casters[1], false)}, SampleShadows());
+}
+
+void Pipeline::PrepareSurface(int mix) {
+    const bool shadowed = mix % 2 == 1;
+    const bool glossy = mix / 2 % 2 == 1;
+    const Material material{.texture = SampleTextures()[mix / 4], .gloss = glossy ? 1.0f : 0.0f};
+    if (shadowed && shadowMap_) shadowMap_->BindForLookUp();
+
+    RenderTexture& screen = ScreenPicture();
+    SceneBuffer& buffer = BufferFor(screen);
+    buffer.Bind();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    const View view = SampleView();
+    const SkyMaterial& sky = Environment::Sky();
+    const Lighting lighting{view, sky, shadowed ? std::optional(SampleShadows()) : std::nullopt};
+    meshes_.PaintSurfaces(std::array{SampleDraw(material, shadowed)}, lighting);
+    if (mix > 0) return;
+
+    // The sky, with and without stars, and the resolve of what a camera drew come along with the first.
+    for (const float stars : {0.0f, 1.0f}) {
+        SkyMaterial starry = sky;
+        starry.stars = stars;
+        sky_->Paint(starry, view);
+    }
+    // The screen's picture is drawn anew in every frame.
+    buffer.ResolveInto(screen.BindAsTarget());
+}
+
+}  // namespace orb::gl
