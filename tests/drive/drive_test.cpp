@@ -4,6 +4,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout/layout.h"
 #include "game_support/game_test.h"
 
 namespace orb {
@@ -93,6 +94,18 @@ TEST_F(DriveTest, ShotAndBenchDrawTheScreenWithoutItsBars) {
     EXPECT_GT(bench["rss_mib"], 1);
     EXPECT_GE(bench["peak_rss_mib"], bench["rss_mib"]);
     EXPECT_GT(bench["frame_ms_p50"], bench["update_ms_p50"]);
+}
+
+TEST_F(DriveTest, AFrameDrawnBetweenDrawOnAndOffIsLaidOutOnceAsInTheGame) {
+    struct CountedLayout final : LayoutController {
+        int widths = 0;
+        void Arrange(UiAxis axis) override { widths += axis == kHorizontal; }
+    };
+    Launch();
+    Script("draw on");
+    auto& layout = Scene::Find("Count")->Add<CountedLayout>();
+    const json drawn = json::parse(Script("wait 0.5\ndraw off"));
+    EXPECT_EQ(layout.widths, drawn["frames"]);
 }
 
 TEST_F(DriveTest, ALaunchFindsWhatTheEarlierOneStored) {

@@ -27,11 +27,11 @@ void Driver::RunFrame() {
     if (Http::IsBusy()) SystemClock().Sleep(1.0 / fps_);
     clock_.Sleep(1.0 / fps_);
     const SystemClock stopwatch;
+    // The engine draws within the frame, as in the game. A picture taken by hand after it would lay every canvas
+    // out a second time.
+    app_.engine.drawing = drawEveryFrame;
     app_.engine.RunFrame();
-    if (drawEveryFrame) {
-        Graphics::DrawFrame();
-        frameMs.push_back(stopwatch.Elapsed() * 1000);
-    }
+    if (drawEveryFrame) frameMs.push_back(stopwatch.Elapsed() * 1000);
     if (refuseQuit) app_.engine.CancelQuit();
     if (HasQuit()) Quit();
 }
