@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
-#include <exception>
 #include <memory>
 #include <regex>
 #include <stdexcept>
-#include <thread>
 
 #include <SDL_image.h>
 
 #include "engine/assets/asset_files.h"
+#include "engine/core/side_by_side.h"
 
 namespace orb {
 namespace {
@@ -69,40 +68,18 @@ Bitmap::Bitmap(int width, int height, Color32 fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(static_cast<size_t>(width_) * height_, fill) {}
 
 Bitmap Bitmap::Generate(int width, int height, const std::function<Color(Vector2)>& paint) {
+    // Pictures painted pixel by pixel took tens of milliseconds each in the frame that first showed them. Each pixel
+    // stands alone, so bands of rows can be painted side by side; a small picture is not worth a thread.
+    constexpr int kPixelsPerBand = 16384;
+    constexpr int kMostBands = 4;
+    const int bands = std::clamp(width * height / kPixelsPerBand, 1, kMostBands);
     Bitmap bitmap(width, height);
-    const auto paintRows = [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
+    RunSideBySide(bands, bands, [&](int band) {
+        for (int y = height * band / bands; y < height * (band + 1) / bands; ++y) {
             for (int x = 0; x < width; ++x)
                 bitmap.At(x, y) = ToColor32(paint((Vector2(x, y) + 0.5f) / Vector2(width, height)));
         }
-    };
-    // Pictures painted pixel by pixel took tens of milliseconds each in the frame that first showed them. Each pixel
-    // stands alone, so bands of rows can be painted side by side; a small picture is not worth a thread.
-    constexpr int kPixelsPerThread = 16384;
-    constexpr int kMostThreads = 4;
-    const int threads = std::clamp(width * height / kPixelsPerThread, 1,
-                                   std::min<int>(kMostThreads, std::max(1u, std::thread::hardware_concurrency())));
-    std::vector<std::exception_ptr> failures(threads);
-    {
-        std::vector<std::jthread> helpers;
-        for (int band = 1; band < threads; ++band) {
-            helpers.emplace_back([&, band] {
-                try {
-                    paintRows(height * band / threads, height * (band + 1) / threads);
-                } catch (...) {
-                    failures[band] = std::current_exception();
-                }
-            });
-        }
-        try {
-            paintRows(0, height / threads);
-        } catch (...) {
-            failures[0] = std::current_exception();
-        }
-    }
-    for (const std::exception_ptr& failure : failures) {
-        if (failure) std::rethrow_exception(failure);
-    }
+    });
     return bitmap;
 }
 
