@@ -195,6 +195,28 @@ TEST_F(UiPixels, RasterisesOnlyWhatIsDrawnAndSeldomDuringATween) {
     EXPECT_LE(Atlas::Get().RasterCount(), 20);
 }
 
+TEST_F(UiPixels, PicturesFirstShownTogetherAreRasterisedTogetherEachInItsPlace) {
+    Graphics::DrawFrame();
+    const int before = Atlas::Get().RasterCount();
+    const Color colors[] = {kRed, kBlue, Color::Hex(0x00ff00), Color::Hex(0xffff00), Color::Hex(0xff00ff)};
+    for (int i = 0; i < 5; ++i) {
+        const Color32 color = ToColor32(colors[i]);
+        const Sprite sprite = Sprite::FromPainter({100, 100}, [color](int w, int h) { return Bitmap(w, h, color); });
+        // The same picture twice at one size is rasterised once.
+        for (const float y : {0.0f, 300.0f}) Paint(Box(root, {i * 200.0f, y}, {100, 100}), kWhite, sprite);
+    }
+    game.RunFrames();
+    const Bitmap picture = Graphics::Screenshot();
+    EXPECT_EQ(Atlas::Get().RasterCount() - before, 5);
+    for (const Color& color : colors) EXPECT_EQ(FindPatch(color, picture).count, 2 * 50 * 50);
+
+    // A painter's failure reaches the frame.
+    Paint(Box(root, {0, 600}, {100, 100}), kWhite,
+          Sprite::FromPainter({100, 100}, [](int, int) -> Bitmap { throw std::runtime_error("no picture"); }));
+    game.RunFrames();
+    EXPECT_THROW(Graphics::DrawFrame(), std::runtime_error);
+}
+
 TEST_F(UiPixels, OldScreensDoNotSplitTheAtlasForGood) {
     Image& picture = Paint(Box(root, {0, 0}, {1000, 1000}), kWhite);
     Label(Box(root, {0, 1200}, {1000, 100}), "Still here").color = kBlue;

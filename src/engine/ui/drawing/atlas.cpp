@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/side_by_side.h"
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/drawing/sprite_source.h"
@@ -99,12 +100,37 @@ const TextureRegion& Atlas::White() {
 }
 
 const TextureRegion& Atlas::Find(const SpriteSource& sprite, glm::ivec2 size, bool grey) {
-    const auto paint = [&] {
-        Bitmap picture = sprite.paint(size.x, size.y);
-        if (grey) Desaturate(picture);
-        return AtlasEntry{Store(std::move(picture))};
-    };
-    return FindOrPaint(MakeKey(grey ? Kind::GreySprite : Kind::Sprite, sprite.id, size.x, size.y), paint).region;
+    const uint64_t key = MakeKey(grey ? Kind::GreySprite : Kind::Sprite, sprite.id, size.x, size.y);
+    if (gathering_ && !entries_.contains(key)) {
+        if (std::ranges::find(gathered_, key, &Wanted::key) == gathered_.end())
+            gathered_.push_back({key, &sprite, size, grey});
+        return White();
+    }
+    const auto paint = [&] { return AtlasEntry{Store(Rasterise({key, &sprite, size, grey}))}; };
+    return FindOrPaint(key, paint).region;
+}
+
+void Atlas::Gather() {
+    gathering_ = true;
+}
+
+bool Atlas::PaintGathered() {
+    gathering_ = false;
+    const std::vector<Wanted> wanted = std::exchange(gathered_, {});
+    constexpr int kThreads = 4;
+    std::vector<Bitmap> pictures(wanted.size());
+    RunSideBySide(static_cast<int>(wanted.size()), kThreads, [&](int i) { pictures[i] = Rasterise(wanted[i]); });
+    // Stored in the order asked for, so that the pages are laid out alike in every run.
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        FindOrPaint(wanted[i].key, [&] { return AtlasEntry{Store(std::move(pictures[i]))}; });
+    }
+    return !wanted.empty();
+}
+
+Bitmap Atlas::Rasterise(const Wanted& wanted) {
+    Bitmap picture = wanted.sprite->paint(wanted.size.x, wanted.size.y);
+    if (wanted.grey) Desaturate(picture);
+    return picture;
 }
 
 const AtlasEntry& Atlas::Find(const Glyph& glyph, float size, float spread) {

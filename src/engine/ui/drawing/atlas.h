@@ -36,6 +36,12 @@ public:
     /// Sizes are in pixels.
     const AtlasEntry& Find(const Glyph& glyph, float size, float spread);
 
+    /// From now on a sprite that it lacks is noted and found white, until `PaintGathered` rasterises all that were
+    /// noted, several at once: a screen that first shows many pictures then takes a fraction of the time.
+    void Gather();
+    /// False when none was noted.
+    bool PaintGathered();
+
     /// To be called once a frame, between frames.
     void Tidy();
 
@@ -48,9 +54,17 @@ private:
         ShelfPacker packer;
     };
 
+    struct Wanted {
+        uint64_t key;
+        const SpriteSource* sprite;
+        glm::ivec2 size;
+        bool grey;
+    };
+
     template <class Paint>
     const AtlasEntry& FindOrPaint(uint64_t key, Paint paint);
     bool IsOnAPage(const TextureRegion& region) const;
+    static Bitmap Rasterise(const Wanted& wanted);
     void StartAfresh();
     TextureRegion Store(Bitmap picture);
     TextureRegion StoreAlone(Bitmap picture);
@@ -60,6 +74,8 @@ private:
     std::unordered_map<uint64_t, int> loneUnseen_;  ///< Frames since each picture too large for a page was drawn.
     int freshFrames_ = 1;  ///< While above 0, all that it holds is in use, so it grows rather than start afresh.
     int rasterCount_ = 0;
+    bool gathering_ = false;
+    std::vector<Wanted> gathered_;
 };
 
 }  // namespace orb

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/drawing/atlas.h"
 #include "engine/ui/graphic.h"
 
 namespace orb {
@@ -10,15 +11,22 @@ const DrawList& CanvasPainter::Paint(const Canvas& canvas) {
     const bool isInWorld = canvas.mode == CanvasMode::World;
     canvasToPixels_ = isInWorld ? canvas.ScaleFactor() : 1;
     restingScale_ = isInWorld ? 1 : canvas.ScaleFactor();
+    // The pictures that the canvas shows for the first time are rasterised together, and it is painted again.
+    Atlas::Get().Gather();
+    PaintAll(canvas);
+    if (Atlas::Get().PaintGathered()) PaintAll(canvas);
+    // Or it would hold on to the last graphic's texture.
+    mesh_.Clear();
+    return list_;
+}
+
+void CanvasPainter::PaintAll(const Canvas& canvas) {
     list_.Clear();
     WalkCanvas(canvas, [&](const CanvasNode& node) {
         for (const Graphic* graphic : node.object->GetAll<Graphic>()) {
             if (graphic->IsEnabled() && graphic->color.a > 0) PaintGraphic(*graphic, node);
         }
     });
-    // Or it would hold on to the last graphic's texture.
-    mesh_.Clear();
-    return list_;
 }
 
 void CanvasPainter::Forget() {

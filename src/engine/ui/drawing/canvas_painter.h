@@ -18,6 +18,7 @@ public:
     void Forget();
 
 private:
+    void PaintAll(const Canvas& canvas);
     void PaintGraphic(const Graphic& graphic, const CanvasNode& node);
     void MoveToCanvas(const CanvasNode& node);
     void Submit(DrawBlend blend);
