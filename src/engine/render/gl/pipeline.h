@@ -54,7 +54,10 @@ private:
     void DrawBlended(std::span<const BlendedDraw> draws, const Lighting& lighting);
     void DrawOverlays(Vector2 size);
     void DropWhatIsUnused();
+    /// The pooled buffer of the screen's size, bound and ready to be drawn into.
+    SceneBuffer& BindSampleBuffer();
     void PrepareShadows();
+    void PrepareSky(bool stars);
     /// One of the mixes of texture, gloss and shadows that surfaces are drawn with.
     void PrepareSurface(int mix);
 

@@ -53,11 +53,24 @@ MeshDraw SampleDraw(const Material& material, bool shadowed) {
 
 bool Pipeline::Prepare() {
     if (Sky().PaintClouds(lists_)) return true;
+    // The shadow map, the sky with and without stars, the resolve of what a camera drew, and then each mix of surface
+    // features: one a call, as each can take a frame's worth of time.
     const int step = preparedSteps_++;
-    const int surfaceSteps = static_cast<int>(SampleTextures().size()) * 4;
+    const int mixes = static_cast<int>(SampleTextures().size()) * 4;
     if (step == 0) PrepareShadows();
-    if (step > 0 && step <= surfaceSteps) PrepareSurface(step - 1);
-    return step < surfaceSteps;
+    if (step == 1 || step == 2) PrepareSky(step == 2);
+    if (step == 3) BindSampleBuffer().ResolveInto(ScreenPicture().BindAsTarget());  // It is drawn anew every frame.
+    if (step >= 4 && step < 4 + mixes) PrepareSurface(step - 4);
+    return step < 3 + mixes;
+}
+
+SceneBuffer& Pipeline::BindSampleBuffer() {
+    SceneBuffer& buffer = BufferFor(ScreenPicture());
+    buffer.Bind();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    return buffer;
 }
 
 void Pipeline::PrepareShadows() {
@@ -65,32 +78,22 @@ void Pipeline::PrepareShadows() {
     DrawShadows(std::array{SampleDraw(casters[0], false), SampleDraw(casters[1], false)}, SampleShadows());
 }
 
+void Pipeline::PrepareSky(bool stars) {
+    BindSampleBuffer();
+    SkyMaterial starry = Environment::Sky();
+    starry.stars = stars ? 1.0f : 0.0f;
+    sky_->Paint(starry, SampleView());
+}
+
 void Pipeline::PrepareSurface(int mix) {
     const bool shadowed = mix % 2 == 1;
     const bool glossy = mix / 2 % 2 == 1;
     const Material material{.texture = SampleTextures()[mix / 4], .gloss = glossy ? 1.0f : 0.0f};
     if (shadowed && shadowMap_) shadowMap_->BindForLookUp();
-
-    RenderTexture& screen = ScreenPicture();
-    SceneBuffer& buffer = BufferFor(screen);
-    buffer.Bind();
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    BindSampleBuffer();
     const View view = SampleView();
-    const SkyMaterial& sky = Environment::Sky();
-    const Lighting lighting{view, sky, shadowed ? std::optional(SampleShadows()) : std::nullopt};
+    const Lighting lighting{view, Environment::Sky(), shadowed ? std::optional(SampleShadows()) : std::nullopt};
     meshes_.PaintSurfaces(std::array{SampleDraw(material, shadowed)}, lighting);
-    if (mix > 0) return;
-
-    // The sky, with and without stars, and the resolve of what a camera drew come along with the first.
-    for (const float stars : {0.0f, 1.0f}) {
-        SkyMaterial starry = sky;
-        starry.stars = stars;
-        sky_->Paint(starry, view);
-    }
-    // The screen's picture is drawn anew in every frame.
-    buffer.ResolveInto(screen.BindAsTarget());
 }
 
 }  // namespace orb::gl
