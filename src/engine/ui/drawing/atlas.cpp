@@ -112,6 +112,12 @@ const TextureRegion& Atlas::Find(const SpriteSource& sprite, glm::ivec2 size, bo
 
 void Atlas::Gather() {
     gathering_ = true;
+    gathered_.clear();
+}
+
+void Atlas::StopGathering() {
+    gathering_ = false;
+    gathered_.clear();
 }
 
 bool Atlas::PaintGathered() {

@@ -41,6 +41,8 @@ public:
     void Gather();
     /// False when none was noted.
     bool PaintGathered();
+    /// Forgets what was noted, as when the painting that was to show it failed.
+    void StopGathering();
 
     /// To be called once a frame, between frames.
     void Tidy();

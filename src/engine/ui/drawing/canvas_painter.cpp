@@ -12,9 +12,15 @@ const DrawList& CanvasPainter::Paint(const Canvas& canvas) {
     canvasToPixels_ = isInWorld ? canvas.ScaleFactor() : 1;
     restingScale_ = isInWorld ? 1 : canvas.ScaleFactor();
     // The pictures that the canvas shows for the first time are rasterised together, and it is painted again.
-    Atlas::Get().Gather();
-    PaintAll(canvas);
-    if (Atlas::Get().PaintGathered()) PaintAll(canvas);
+    Atlas& atlas = Atlas::Get();
+    atlas.Gather();
+    try {
+        PaintAll(canvas);
+    } catch (...) {
+        atlas.StopGathering();
+        throw;
+    }
+    if (atlas.PaintGathered()) PaintAll(canvas);
     // Or it would hold on to the last graphic's texture.
     mesh_.Clear();
     return list_;
