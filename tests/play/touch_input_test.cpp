@@ -10,7 +10,7 @@ namespace {
 struct TouchInput : PlayTest {
     void SetUp() override {
         PlayOnFloor();
-        const auto hear = [this](std::string name) {
+        const auto hear = [this](const std::string& name) {
             return [this, name](const Vector3& position, auto...) {
                 heard += fmt::format("{}({},{}) ", name, position.x, position.y);
             };
