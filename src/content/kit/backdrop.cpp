@@ -25,14 +25,14 @@ void SkyBackdrop::Paint(const PaintContext& context, UiMesh& mesh) const {
 }
 
 void SkyBackdrop::PaintGradient(const Rect& rect, UiMesh& mesh) const {
-    mesh.AddRect(rect, Sprite().RegionAt(Vector2(1), false), color);
+    mesh.AddRect(rect, Sprite().RegionAt(Vector2(1), {}), color);
     for (UiVertex& vertex : mesh.Vertices()) {
         vertex.color = color * (vertex.position.y > rect.Center().y ? tone.dark : tone.light);
     }
 }
 
 void SkyBackdrop::PaintPattern(const PaintContext& context, UiMesh& mesh) const {
-    const TextureRegion region = star.RegionAt(Vector2(context.pixelScale), false);
+    const TextureRegion region = star.RegionAt(Vector2(context.pixelScale), {});
     const Vector2 origin = context.rect.min + Drift(kPatternSpeed, 2 * kPatternStep) - 3 * kPatternStep;
     const glm::ivec2 count = context.rect.size / kPatternStep + 5.0f;
     for (int row = 0; row < count.y; ++row) {
@@ -45,7 +45,7 @@ void SkyBackdrop::PaintPattern(const PaintContext& context, UiMesh& mesh) const 
 }
 
 void SkyBackdrop::PaintClouds(const PaintContext& context, UiMesh& mesh) const {
-    const TextureRegion region = clouds.RegionAt(Vector2(context.pixelScale), false);
+    const TextureRegion region = clouds.RegionAt(Vector2(context.pixelScale), {});
     const Vector2 size = clouds.Size();
     const Rect& rect = context.rect;
     for (float x = rect.min.x - Drift(kCloudSpeed, size.x); x < rect.Max().x; x += size.x) {

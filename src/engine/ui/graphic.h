@@ -14,6 +14,7 @@ struct PaintContext {
     float restingScale = 1;  ///< The same if nothing between it and its canvas were scaled.
     float groupAlpha = 1;    ///< What its canvas groups will multiply in.
     bool grey = false;       ///< It is part of a disabled button.
+    bool inWorld = false;    ///< Its canvas stands in the world, so its size changes as the camera moves.
 };
 
 /// Something that a canvas draws: parents before children, and siblings in order. It is painted anew for every

@@ -67,7 +67,7 @@ void Image::Paint(const PaintContext& context, UiMesh& mesh) const {
 void Image::PaintWhole(const PaintContext& context, UiMesh& mesh) const {
     const Rect rect = preserveAspect && sprite ? FitInside(context.rect, sprite.Size()) : context.rect;
     const Vector2 stretch = sprite ? rect.size / sprite.Size() : Vector2(1);
-    mesh.AddRect(rect, sprite.RegionAt(stretch * context.pixelScale, context.grey), color);
+    mesh.AddRect(rect, sprite.RegionAt(stretch * context.pixelScale, context), color);
     if (fillAmount < 1) mesh.Clip(FilledPart(rect, fillMethod, fillAmount));
 }
 
@@ -75,7 +75,7 @@ void Image::PaintSliced(const PaintContext& context, UiMesh& mesh) const {
     const Padding& border = sprite.Border();
     const Vector2 room = context.rect.size / border.Total();
     const float scale = std::min({borderScale, room.x, room.y});
-    const TextureRegion whole = sprite.RegionAt(Vector2(scale * context.pixelScale), context.grey);
+    const TextureRegion whole = sprite.RegionAt(Vector2(scale * context.pixelScale), context);
 
     const Rect rect = FilledPart(context.rect, fillMethod, fillAmount, border.Total() * scale);
     const auto positions = SliceLines(rect, border, Vector2(scale));

@@ -12,6 +12,7 @@
 #include "engine/ui/drawing/atlas.h"
 #include "engine/ui/drawing/sprite_source.h"
 #include "engine/ui/drawing/svg_document.h"
+#include "engine/ui/graphic.h"
 
 namespace orb {
 namespace {
@@ -81,11 +82,12 @@ Vector2 Sprite::Size() const {
     return source_ ? source_->size : Vector2(0);
 }
 
-TextureRegion Sprite::RegionAt(Vector2 scale, bool grey) const {
+TextureRegion Sprite::RegionAt(Vector2 scale, const PaintContext& context) const {
     if (!source_) return Atlas::Get().White();
     if (source_->texture) return {source_->texture};
-    const Vector2 pixels = source_->size * Vector2(RasterScale(scale.x), RasterScale(scale.y));
-    return Atlas::Get().Find(*source_, Affordable(pixels), grey);
+    const auto step = [&](float shown) { return context.inWorld ? WorldRasterScale(shown) : RasterScale(shown); };
+    const Vector2 pixels = source_->size * Vector2(step(scale.x), step(scale.y));
+    return Atlas::Get().Find(*source_, Affordable(pixels), context.grey, context.inWorld);
 }
 
 }  // namespace orb

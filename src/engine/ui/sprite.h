@@ -10,6 +10,7 @@
 namespace orb {
 
 class Bitmap;
+struct PaintContext;
 struct SpriteSource;
 class Texture;
 struct TextureRegion;
@@ -47,8 +48,9 @@ public:
     const Padding& Border() const { return border_; }
     bool IsSliced() const { return border_.Total() != Vector2(0); }
 
-    /// For graphics: the pixels with which to show it at `scale` pixels to each of its own units.
-    TextureRegion RegionAt(Vector2 scale, bool grey) const;
+    /// For graphics: the pixels with which to show it at `scale` pixels to each of its own units, greyed or not as
+    /// the context says.
+    TextureRegion RegionAt(Vector2 scale, const PaintContext& context) const;
 
 private:
     explicit Sprite(std::shared_ptr<const SpriteSource> source);

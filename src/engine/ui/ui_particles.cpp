@@ -40,7 +40,7 @@ Rect UiParticles::Reach(const Rect& /*rect*/) const {
 
 void UiParticles::Paint(const PaintContext& context, UiMesh& mesh) const {
     const Vector2 largest = Vector2(1, settings.aspect) * settings.size.max * context.pixelScale;
-    const TextureRegion region = sprite.RegionAt(sprite ? largest / sprite.Size() : Vector2(1), context.grey);
+    const TextureRegion region = sprite.RegionAt(sprite ? largest / sprite.Size() : Vector2(1), context);
     DrawList quads;
     AppendTo(quads, {.tint = color});
 

@@ -289,6 +289,32 @@ TEST_F(UiPixels, WorldCanvasIsDrawnWhereTheCameraSeesIt) {
     EXPECT_TRUE(IsNear(FindPatch(kRed).box, Rect::FromCorners(low, high), 2));
 }
 
+TEST_F(UiPixels, ASignThatTheCameraPassesAgainAndAgainIsPaintedAtFewSizesAndLeavesTheScreenAlone) {
+    root.GetAll<Image>().front()->SetEnabled(false);  // So that the sign shows through.
+    int screenPaints = 0;
+    int signPaints = 0;
+    const auto counted = [](int& count) {
+        return [&count](int w, int h) { return ++count, Bitmap(w, h, ToColor32(kRed)); };
+    };
+    Paint(Box(root, {0, 0}, {100, 100}), kWhite, Sprite::FromPainter({100, 100}, counted(screenPaints)));
+    Scene::Create("Camera").Add<SceneCamera>(CameraSettings{.clear = CameraClear::SolidColor});
+    SceneObject& sign = Scene::Create("Sign").SetLocalScale(Vector3(0.005f));
+    Canvas::AddTo(sign, {.mode = CanvasMode::World}).Transform().SetSize({600, 600});
+    Paint(sign, kWhite, Sprite::FromPainter({600, 600}, counted(signPaints)));
+
+    for (int pass = 0; pass < 4; ++pass) {
+        for (float distance = 400; distance > 3; distance *= 0.93f) {
+            sign.SetPosition({0, 0, distance});
+            game.RunFrames();
+            Graphics::DrawFrame();
+        }
+    }
+    EXPECT_EQ(screenPaints, 1);
+    // A few octaves on the way in, and again only for those let go since the last pass.
+    EXPECT_LE(signPaints, 4 * 8);
+    EXPECT_GT(FindPatch(kRed).count, 100 * 100);
+}
+
 TEST_F(UiPixels, ParticlesFallInFromBeyondTheScreen) {
     auto& snow = Box(root, {490, 2000}, {100, 100}).Add<UiParticles>();
     snow.settings = {.burst = 1, .direction = kDown, .spread = 0, .planar = true, .lifetime{5}, .speed{500}, .size{40}};

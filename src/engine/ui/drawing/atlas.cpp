@@ -20,6 +20,9 @@ constexpr int kPageWidth = 2048;
 constexpr int kScreensPerPage = 4;
 constexpr int kLowestPage = 512;
 constexpr int kLargestShared = 512 * 512;  ///< In pixels.
+/// The same for a picture whose size keeps changing. Its old sizes are not drawn again, and on a page the larger
+/// ones would each take a shelf of their own, which fills it soon and makes it start afresh.
+constexpr int kLargestResizingShared = 128 * 128;
 /// A picture too large to share a page is let go once it has not been drawn for this many frames. Such a picture in
 /// the world that the camera rushes towards is painted anew at each step of the ladder, and each takes megabytes.
 constexpr int kLoneFramesUnseen = 30;
@@ -73,6 +76,11 @@ float RasterScale(float shown, float resting) {
     return resting * std::exp2(octaves < -2 ? std::ceil(octaves) : std::ceil(octaves * 2) / 2);
 }
 
+float WorldRasterScale(float shown) {
+    constexpr float kTolerance = 0.03f;
+    return std::exp2(std::ceil(std::max(std::log2(shown) - kTolerance, kSmallestStep)));
+}
+
 Atlas& Atlas::Get() {
     static Atlas atlas;
     return atlas;
@@ -99,14 +107,14 @@ const TextureRegion& Atlas::White() {
     return FindOrPaint(MakeKey(Kind::White, 0, 0, 0), paint).region;
 }
 
-const TextureRegion& Atlas::Find(const SpriteSource& sprite, glm::ivec2 size, bool grey) {
+const TextureRegion& Atlas::Find(const SpriteSource& sprite, glm::ivec2 size, bool grey, bool resizing) {
     const uint64_t key = MakeKey(grey ? Kind::GreySprite : Kind::Sprite, sprite.id, size.x, size.y);
+    const Wanted wanted{key, &sprite, size, grey, resizing};
     if (gathering_ && !entries_.contains(key)) {
-        if (std::ranges::find(gathered_, key, &Wanted::key) == gathered_.end())
-            gathered_.push_back({key, &sprite, size, grey});
+        if (std::ranges::find(gathered_, key, &Wanted::key) == gathered_.end()) gathered_.push_back(wanted);
         return White();
     }
-    const auto paint = [&] { return AtlasEntry{Store(Rasterise({key, &sprite, size, grey}))}; };
+    const auto paint = [&] { return AtlasEntry{StoreSprite(wanted, Rasterise(wanted))}; };
     return FindOrPaint(key, paint).region;
 }
 
@@ -128,7 +136,7 @@ bool Atlas::PaintGathered() {
     RunSideBySide(static_cast<int>(wanted.size()), kThreads, [&](int i) { pictures[i] = Rasterise(wanted[i]); });
     // Stored in the order asked for, so that the pages are laid out alike in every run.
     for (size_t i = 0; i < wanted.size(); ++i) {
-        FindOrPaint(wanted[i].key, [&] { return AtlasEntry{Store(std::move(pictures[i]))}; });
+        FindOrPaint(wanted[i].key, [&] { return AtlasEntry{StoreSprite(wanted[i], std::move(pictures[i]))}; });
     }
     return !wanted.empty();
 }
@@ -187,6 +195,11 @@ TextureRegion Atlas::Store(Bitmap picture) {
     if (!pages_.empty() && freshFrames_ == 0) StartAfresh();
     pages_.push_back({std::make_shared<Texture>(pageSize.x, pageSize.y), ShelfPacker(pageSize)});
     return Store(std::move(picture));
+}
+
+TextureRegion Atlas::StoreSprite(const Wanted& wanted, Bitmap picture) {
+    const bool alone = wanted.resizing && wanted.size.x * wanted.size.y > kLargestResizingShared;
+    return alone ? StoreAlone(std::move(picture)) : Store(std::move(picture));
 }
 
 TextureRegion Atlas::StoreAlone(Bitmap picture) {

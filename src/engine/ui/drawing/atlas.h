@@ -22,6 +22,9 @@ struct AtlasEntry {
 /// The scale at which to rasterise something that is shown at `shown` pixels to the unit. It is `resting` itself
 /// when the two agree, and otherwise the next step up on a coarse ladder, so a tween meets only a few.
 float RasterScale(float shown, float resting = 1);
+/// The same for a picture in the world, whose size the camera changes all the time: whole octaves, the most that
+/// bilinear filtering can bring down without losing pixels, so that a camera closing in paints it only a few times.
+float WorldRasterScale(float shown);
 
 /// The textures that sprites and glyphs share, so that a screen is drawn in few calls. A picture is rasterised
 /// when first asked for. Once the pictures of screens long gone have filled it, it starts afresh, so that what is on
@@ -32,7 +35,8 @@ public:
     static Atlas& Get();
 
     const TextureRegion& White();
-    const TextureRegion& Find(const SpriteSource& sprite, glm::ivec2 size, bool grey);
+    /// `resizing`: it is shown at ever new sizes, as in the world. All but small ones then have textures of their own.
+    const TextureRegion& Find(const SpriteSource& sprite, glm::ivec2 size, bool grey, bool resizing = false);
     /// Sizes are in pixels.
     const AtlasEntry& Find(const Glyph& glyph, float size, float spread);
 
@@ -61,6 +65,7 @@ private:
         const SpriteSource* sprite;
         glm::ivec2 size;
         bool grey;
+        bool resizing;
     };
 
     template <class Paint>
@@ -70,6 +75,7 @@ private:
     void StartAfresh();
     TextureRegion Store(Bitmap picture);
     TextureRegion StoreAlone(Bitmap picture);
+    TextureRegion StoreSprite(const Wanted& wanted, Bitmap picture);
 
     std::unordered_map<uint64_t, AtlasEntry> entries_;
     std::vector<Page> pages_;

@@ -8,9 +8,9 @@
 namespace orb {
 
 const DrawList& CanvasPainter::Paint(const Canvas& canvas) {
-    const bool isInWorld = canvas.mode == CanvasMode::World;
-    canvasToPixels_ = isInWorld ? canvas.ScaleFactor() : 1;
-    restingScale_ = isInWorld ? 1 : canvas.ScaleFactor();
+    isInWorld_ = canvas.mode == CanvasMode::World;
+    canvasToPixels_ = isInWorld_ ? canvas.ScaleFactor() : 1;
+    restingScale_ = isInWorld_ ? 1 : canvas.ScaleFactor();
     // The pictures that the canvas shows for the first time are rasterised together, and it is painted again.
     Atlas& atlas = Atlas::Get();
     atlas.Gather();
@@ -45,7 +45,7 @@ void CanvasPainter::PaintGraphic(const Graphic& graphic, const CanvasNode& node)
     const float scale = std::max(length(Vector3(node.toCanvas[0])), length(Vector3(node.toCanvas[1])));
 
     mesh_.Clear();
-    graphic.Paint({node.rect, scale * canvasToPixels_, restingScale_, node.alpha, node.grey}, mesh_);
+    graphic.Paint({node.rect, scale * canvasToPixels_, restingScale_, node.alpha, node.grey, isInWorld_}, mesh_);
     if (mesh_.IsEmpty()) return;
     for (const MeshModifier* modifier : node.object->GetAll<MeshModifier>()) {
         if (modifier->IsEnabled()) modifier->ModifyMesh(node.rect, mesh_);

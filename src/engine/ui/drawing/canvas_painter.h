@@ -25,6 +25,7 @@ private:
 
     float canvasToPixels_ = 1;
     float restingScale_ = 1;
+    bool isInWorld_ = false;
     DrawList list_;
 
     // Kept for their memory.
