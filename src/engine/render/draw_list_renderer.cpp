@@ -26,12 +26,13 @@ bool DrawListRenderer::IsSeenBy(const SceneCamera& viewer) const {
 
 void DrawListRenderer::Submit(RenderQueue& queue) {
     const View& view = queue.GetView();
-    const DrawList& list = build(view.size);
     if (mode == Mode::World) {
         const Matrix4 toWorld = Object().LocalToWorld();
-        queue.AddList({&list, view.worldToClip * toWorld}, sortingOrder, view.DepthOf(Vector3(toWorld[3])));
+        if (reach && !queue.MaySee(reach().Transformed(toWorld))) return;
+        queue.AddList({&build(view.size), view.worldToClip * toWorld}, sortingOrder, view.DepthOf(Vector3(toWorld[3])));
         return;
     }
+    const DrawList& list = build(view.size);
     constexpr float kJustInside = 0.999999f;
     const Vector4 plane = view.projection * Vector4(0, 0, std::max(planeDistance, 1e-3f), 1);
     const float clipDepth = std::clamp(plane.z / plane.w, -kJustInside, kJustInside);

@@ -22,6 +22,9 @@ public:
     /// Gives the list for a picture of this size in pixels. It is called only when one is drawn, and must not
     /// make, destroy, enable or disable anything.
     std::function<const DrawList&(Vector2 targetSize)> build;
+    /// In world mode, a box in its object's space around all that the list may hold. A camera that cannot see the
+    /// box does not build the list, which would otherwise paint a sign beside the camera at a huge size.
+    std::function<Bounds()> reach;
 
     bool IsOverlay() const { return mode == Mode::Overlay || (mode == Mode::Camera && !camera); }
 

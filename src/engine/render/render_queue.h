@@ -56,6 +56,8 @@ public:
     RenderQueue(const View& view, std::optional<Frustum> shadowVolume, Replacement replacement);
 
     const View& GetView() const { return view_; }
+    /// False only when the box lies wholly out of view.
+    bool MaySee(const Bounds& box) const { return frustum_.MayContain(box); }
 
     /// Submesh i is drawn with `materials[i]`. `bounds` is in the mesh's own space.
     void AddMesh(const Renderer& owner, const std::shared_ptr<const Mesh>& mesh, std::span<const MaterialPtr> materials,

@@ -85,6 +85,11 @@ void Canvas::Refresh() {
 void Canvas::OnEnable() {
     renderer_ = Object().GetOrAdd<DrawListRenderer>();
     renderer_->build = [this](Vector2) -> const DrawList& { return Paint(); };
+    renderer_->reach = [this] {
+        // Glows and badges stand out past the rect, so a margin as wide as the rect keeps them.
+        const Rect rect = Transform().LocalRect();
+        return Bounds{Vector3(rect.Center(), 0), Vector3(3.0f * rect.size, 0)};
+    };
     renderer_->SetEnabled(true);
     UiSystem::Get().canvases.push_back(this);
     Refresh();

@@ -289,6 +289,25 @@ TEST_F(UiPixels, WorldCanvasIsDrawnWhereTheCameraSeesIt) {
     EXPECT_TRUE(IsNear(FindPatch(kRed).box, Rect::FromCorners(low, high), 2));
 }
 
+TEST_F(UiPixels, AWorldCanvasOutOfViewIsNotPainted) {
+    root.SetActive(false);
+    int paints = 0;
+    const auto red = [&paints](int w, int h) { return ++paints, Bitmap(w, h, ToColor32(kRed)); };
+    Scene::Create("Camera").Add<SceneCamera>(CameraSettings{.clear = CameraClear::SolidColor});
+    SceneObject& sign = Scene::Create("Sign").SetLocalScale(Vector3(0.01f));
+    Canvas::AddTo(sign, {.mode = CanvasMode::World}).Transform().SetSize({100, 100});
+    Paint(sign, kWhite, Sprite::FromPainter({100, 100}, red));
+    for (const Vector3& place : {Vector3(4, 0, 1), Vector3(0, 0, -3), Vector3(0, 9, 2)}) {
+        sign.SetPosition(place);
+        EXPECT_EQ(FindPatch(kRed).count, 0);
+    }
+    EXPECT_EQ(paints, 0);
+
+    sign.SetPosition({0, 0, 5});
+    EXPECT_GT(FindPatch(kRed).count, 0);
+    EXPECT_EQ(paints, 1);
+}
+
 TEST_F(UiPixels, ASignThatTheCameraPassesAgainAndAgainIsPaintedAtFewSizesAndLeavesTheScreenAlone) {
     root.GetAll<Image>().front()->SetEnabled(false);  // So that the sign shows through.
     int screenPaints = 0;
