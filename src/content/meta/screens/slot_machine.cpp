@@ -33,8 +33,7 @@ void BuildSlotMachine(const ScreenContext& context) {
     page.Add<ModalScreen>(ModalScreen::GameTime::StandsStill);
     context.ui.pn_Slotmachine = page;
     auto& popup = page.Add<PopupSlotMachine>();
-    popup.slotmachine = BuildSlotMachineModel();
-    popup.slotmachine->onPrizes.Subscribe(&popup, &PopupSlotMachine::LoadRW);
+    popup.buildMachine = BuildSlotMachineModel;
 
     const Node column = Column(page, 20);
     const Node stand = Box(column, "Stand").Size(1060, 1120);

@@ -11,6 +11,10 @@ namespace orb {
 using enum Slotmachine::Kind;
 
 void PopupSlotMachine::OnEnable() {
+    if (!slotmachine) {
+        slotmachine = buildMachine();
+        slotmachine->onPrizes.Subscribe(this, &PopupSlotMachine::LoadRW);
+    }
     const Vector2 pixels = max(previewImage->Transform().WorldRect().size, Vector2(1));
     const auto previewTargetTexture =
         std::make_shared<RenderTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/sprite.h"
 #include "meta/popups/prizes/slotmachine.h"
 
@@ -11,6 +13,8 @@ class Text;
 /// Shows the slot machine for one pull, and pays what its reels stop on.
 class PopupSlotMachine final : public Component {
 public:
+    /// Makes the machine when the popup first opens, so that its meshes are not held through every level.
+    std::function<Slotmachine&()> buildMachine;
     Ref<Slotmachine> slotmachine;
     Ref<Image> previewImage;
     Ref<SceneObject> objrw;  ///< The row of prizes.
