@@ -156,6 +156,14 @@ TEST_F(RunRecording, AMissingEmptyOrMalformedRunIsLoggedAndDoesNotPlay) {
         EXPECT_EQ(log.Take("RefreshRecord"), 1) << text;
         EXPECT_FALSE(player.isAvailable || player.isPlaying) << text;
     }
+
+    // There, but not to be read: a folder stands in for a file that is refused even to the superuser.
+    std::filesystem::remove(player.filePath);
+    std::filesystem::create_directory(player.filePath);
+    player.Play(false, true);
+    EXPECT_EQ(log.Take("no record found (IsolatedStorageException)"), 1);
+    EXPECT_FALSE(player.isAvailable || player.isPlaying);
+    std::filesystem::remove(player.filePath);
 }
 
 TEST_F(RunRecording, EveryDragIsHintedEvenOneInTheFirstSteps) {

@@ -1,5 +1,7 @@
 #include "play/recording/game_recorder_player.h"
 
+#include <filesystem>
+
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/files.h"
@@ -14,6 +16,18 @@ namespace {
 
 constexpr float kSetUpDelay = 0.5f;
 constexpr int kHintLead = 5;  ///< Steps by which a hint comes before its drag.
+
+/// Tells a file that is not there from one that may not be read.
+void LogMissingRecord(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        return Log::Warning(
+            "GameRecorderPlayer -> RefreshRecord - no record found (IsolatedStorageException) : {} "
+            "cannot be read",
+            path);
+    }
+    Log::Warning("GameRecorderPlayer -> RefreshRecord - no record found (IOException) : {} does not exist", path);
+}
 
 const char* RankSuffix(int rank) {
     return rank == 1 ? "st" : rank == 2 ? "nd" : rank == 3 ? "rd" : "th";
@@ -47,7 +61,7 @@ void GameRecorderPlayer::RefreshRecord() {
     DropRun();
     if (!loadFromResources) {
         if (const auto xml = ReadFile(filePath)) return Parse(*xml);
-        return Log::Warning("GameRecorderPlayer -> RefreshRecord - no record found (IOException) : {}", filePath);
+        return LogMissingRecord(filePath);
     }
     if (!raceball) return Log::Warning("GameRecorderPlayer -> RefreshRecord - no record found (Exception UNKNOWN)");
     raceball->RequestRun([self = Ref(this)](const std::string& xml) {
