@@ -24,8 +24,10 @@ TEST_F(MenuDialogsTest, ConsentNeedsTheAgeBoxAndLeadsToTheHelp) {
 
     Script("tap ConfirmAge\ntap Accept");
     ASSERT_TRUE(Sees("How to play"));
+    EXPECT_THAT(game->Texts(), Not(Contains("Got it!")));
     Script("tap Next\ntap Next\ntap Next\nwait 0.5");
     EXPECT_FALSE(DialogHelp::WasViewed());
+    EXPECT_TRUE(Sees("Got it!"));  // the last page says that it closes
     Script("tap Next\nwait 0.5");
     EXPECT_TRUE(DialogHelp::WasViewed());
 }

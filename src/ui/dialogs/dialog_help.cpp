@@ -12,6 +12,8 @@ namespace {
 constexpr std::string_view kViewedKey = "HelpDialogWasViewed";
 constexpr Color kOtherPageDot{0.5f, 0.5f, 0.5f, 1};
 constexpr float kPictureFadeSeconds = 0.15f;
+constexpr std::string_view kNextPage = "Next";
+constexpr std::string_view kLastPage = "Got it!";
 
 }  // namespace
 
@@ -49,6 +51,7 @@ void DialogHelp::OnButtonNext() {
 
 void DialogHelp::ShowPage(int index) {
     currentIndex = index;
+    buttonNextLabel->text = index + 1 < std::ssize(pageImages) ? kNextPage : kLastPage;
     for (int page = 0; page < std::ssize(pageImages); ++page) {
         pageImages[page]->color = page == index ? kWhite : kOtherPageDot;
         helpLabels[page]->Object().SetActive(page == index);

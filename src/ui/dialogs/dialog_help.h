@@ -19,6 +19,7 @@ public:
     std::vector<Ref<Text>> helpLabels;
     std::vector<Ref<Image>> pageImages;
     Ref<Button> buttonNext;
+    Ref<Text> buttonNextLabel;  ///< Says that the last page closes the dialog.
 
     /// True once it has been closed, however far the player read.
     static bool WasViewed();

@@ -37,7 +37,9 @@ void BuildHelpDialog(UserInterface& ui, Node layer) {
         dialog.helpLabels.push_back(Label(words, page.text, kSentence));
         dialog.pageImages.push_back(Icon(dots, skin::Round(tone::kTeal), 44));
     }
-    dialog.buttonNext = MainButton(card, "Next").Bind(dialog, &DialogHelp::OnButtonNext);
+    const TextButtonView next = MainButton(card, "Next").Bind(dialog, &DialogHelp::OnButtonNext);
+    dialog.buttonNext = next;
+    dialog.buttonNextLabel = next.label;
 }
 
 }  // namespace orb
