@@ -41,7 +41,7 @@ void AddGroove(SvgDrawing& svg, const RoundBox& box, const Tone& tone) {
 
 /// White, and as opaque as `alphaAt` says for a point of the unit disc. Being soft, it needs few pixels at any size.
 Sprite SoftDisc(int pixels, float (*alphaAt)(Vector2)) {
-    return Sprite::FromPainter(Vector2(pixels), [=](int, int) {
+    return Sprite::FromPixels(Vector2(pixels), [=] {
         return Bitmap::Generate(pixels, pixels,
                                 [=](Vector2 at) { return kWhite.WithAlpha(alphaAt(at * 2.0f - 1.0f)); });
     });
