@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <glm/vector_relational.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include <glm/ext/vector_int2.hpp>
+
 namespace orb {
 
 /// Finds room for rectangles on a page. Each goes as low as it fits, and then as far left, on the outline of what is
