@@ -41,7 +41,7 @@ void AddGroove(SvgDrawing& svg, const RoundBox& box, const Tone& tone) {
 
 /// White, and as opaque as `alphaAt` says for a point of the unit disc. Being soft, it needs few pixels at any size.
 Sprite SoftDisc(int pixels, float (*alphaAt)(Vector2)) {
-    return Sprite::FromPainter(Vector2(pixels), [=](int, int) {
+    return Sprite::FromPixels(Vector2(pixels), [=] {
         return Bitmap::Generate(pixels, pixels,
                                 [=](Vector2 at) { return kWhite.WithAlpha(alphaAt(at * 2.0f - 1.0f)); });
     });
@@ -49,6 +49,18 @@ Sprite SoftDisc(int pixels, float (*alphaAt)(Vector2)) {
 
 float Falloff(Vector2 point) {
     return Eased(Ease::InOutSine, Clamp01(1 - length(point)));
+}
+
+/// sin(14 a) for the point's angle a, from the point turned 14 times by itself as a complex number: the picture first
+/// took tens of milliseconds for the arc tangents and sines that this does without.
+float FourteenfoldWave(Vector2 point) {
+    const float radius = length(point);
+    if (radius == 0) return 0;
+    const auto times = [](Vector2 a, Vector2 b) { return Vector2(a.x * b.x - a.y * b.y, a.x * b.y + a.y * b.x); };
+    const Vector2 once = point / radius;
+    const Vector2 twice = times(once, once);
+    const Vector2 four = times(twice, twice);
+    return times(times(four, four), times(four, twice)).y;
 }
 
 }  // namespace
@@ -145,11 +157,10 @@ Sprite Glow() {
 
 Sprite Rays() {
     static const Sprite rays = SoftDisc(384, [](Vector2 point) {
-        constexpr float kRays = 14;
         constexpr float kEdgeSharpness = 7;
-        const float wave = std::sin(std::atan2(point.y, point.x) * kRays);
-        const float ray = Clamp01(0.5f + wave * kEdgeSharpness * length(point));
-        return Falloff(point) * Lerp(Falloff(point) * 0.7f, 1.0f, ray);
+        const float ray = Clamp01(0.5f + FourteenfoldWave(point) * kEdgeSharpness * length(point));
+        const float falloff = Falloff(point);
+        return falloff * Lerp(falloff * 0.7f, 1.0f, ray);
     });
     return rays;
 }

@@ -1,5 +1,8 @@
 #include "content/meta/slot_machine_model.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "content/kit/kit.h"
 #include "content/meta/pin_ball/toy_look.h"
 #include "engine/anim/animator.h"
@@ -83,11 +86,25 @@ MeshPtr InlayMesh() {
     return mesh.Build();
 }
 
-void AddSign(SceneObject& parent, Art art, const Vector3& place, float size, const Quaternion& turn = {}) {
-    constexpr int kPixels = 256;
-    const auto texture =
-        Texture::FromSvgAsset(std::string("art/") + art.name + ".svg", kPixels, kPixels, kSpriteTexture);
-    parent.AddChild("Sign", place).SetLocalRotation(turn).Add<SpriteRenderer>(texture, Vector2(size));
+/// One texture for each picture, however many signs show it: the reels repeat a few pictures many times over.
+class SignTextures {
+public:
+    const TexturePtr& Of(Art art) {
+        constexpr int kPixels = 256;
+        TexturePtr& texture = textures_[art.name];
+        if (!texture) {
+            texture = Texture::FromSvgAsset(std::string("art/") + art.name + ".svg", kPixels, kPixels, kSpriteTexture);
+        }
+        return texture;
+    }
+
+private:
+    std::unordered_map<std::string, TexturePtr> textures_;
+};
+
+void AddSign(SceneObject& parent, const TexturePtr& picture, const Vector3& place, float size,
+             const Quaternion& turn = {}) {
+    parent.AddChild("Sign", place).SetLocalRotation(turn).Add<SpriteRenderer>(picture, Vector2(size));
 }
 
 Art SignOf(const Slotmachine::Face& face) {
@@ -100,7 +117,7 @@ Art SignOf(const Slotmachine::Face& face) {
     }
 }
 
-void BuildReels(Slotmachine& machine) {
+void BuildReels(Slotmachine& machine, SignTextures& signs) {
     const MeshPtr drum = MeshBuilder().At({}, kAlongX).AddCylinder(kReelRadius, kReelWidth, 48).Build();
     const MaterialPtr paper =
         MakeMaterial({.color = tone::kCream.light, .emission = Color::Hex(0x594d40), .hazy = false});
@@ -109,7 +126,7 @@ void BuildReels(Slotmachine& machine) {
             AddShape(machine.Object(), "Reel", {static_cast<float>(id - 1) * kReelPitch, 0, 0}, drum, paper);
         for (const auto& face : Slotmachine::kFaces) {
             const Quaternion turn = Euler(-face.value, 0, 0);
-            AddSign(reel, SignOf(face), turn * Vector3(0, 0, -kReelRadius - 0.01f), 1.08f, turn);
+            AddSign(reel, signs.Of(SignOf(face)), turn * Vector3(0, 0, -kReelRadius - 0.01f), 1.08f, turn);
         }
         machine.slots[id] = reel;
         machine.audio[id] = reel.Add<SoundSource>();
@@ -149,14 +166,14 @@ void BuildBulbs(SceneObject& root) {
     }
 }
 
-void BuildCabinet(SceneObject& root) {
+void BuildCabinet(SceneObject& root, SignTextures& signs) {
     AddShape(root, "Cabinet", {}, Toy(CabinetMesh(), 0.07f), Lacquer(tone::kRed.base));
     AddShape(root, "Trim", {}, Toy(TrimMesh()), Lacquer(tone::kGold.base));
     AddShape(root, "Inlay", {}, InlayMesh(), MakeMaterial({.lit = false, .hazy = false}));
-    AddSign(root, icon::kCrown, {0, 3.3f, kFront - 0.5f}, 1.8f);
+    AddSign(root, signs.Of(icon::kCrown), {0, 3.3f, kFront - 0.5f}, 1.8f);
     for (const float side : {-1.0f, 1.0f}) {
-        AddSign(root, icon::kStar, {side * 1.45f, 2.95f, kFront - 0.4f}, 0.85f);
-        AddSign(root, icon::kCoinPile, {side * 0.5f, -2.55f, kFront - 0.07f + side * 0.01f}, 0.95f);
+        AddSign(root, signs.Of(icon::kStar), {side * 1.45f, 2.95f, kFront - 0.4f}, 0.85f);
+        AddSign(root, signs.Of(icon::kCoinPile), {side * 0.5f, -2.55f, kFront - 0.07f + side * 0.01f}, 0.95f);
     }
 }
 
@@ -166,9 +183,10 @@ Slotmachine& BuildSlotMachineModel() {
     SceneObject& root = Scene::Create("Slotmachine");
     root.SetActive(false).SetLayer(kLayer).SetPosition(kWorldPlace);
     auto& machine = root.Add<Slotmachine>();
-    BuildCabinet(root);
+    SignTextures signs;
+    BuildCabinet(root, signs);
     BuildBulbs(root);
-    BuildReels(machine);
+    BuildReels(machine, signs);
     machine.obj = BuildLever(root);
     machine.leverSound = SoundClip::Load("slot_lever");
     machine.stopSound = SoundClip::Load("slot_stop");

@@ -8,6 +8,7 @@
 // The extensions build on the core header.
 #include <GLES2/gl2ext.h>
 
+#include "engine/core/side_by_side.h"
 #include "engine/render/gl/capabilities.h"
 
 namespace orb {
@@ -51,6 +52,21 @@ Texture::Texture(int width, int height, std::function<Bitmap()> paint, const Tex
 TexturePtr Texture::FromSvgAsset(const std::string& asset, int width, int height, const TextureOptions& options) {
     const auto paint = [=] { return Bitmap::FromSvgAsset(asset, width, height); };
     return std::make_shared<Texture>(width, height, paint, options);
+}
+
+void Texture::PaintSideBySide(std::span<Texture* const> textures) {
+    constexpr int kThreads = 4;
+    std::vector<Texture*> waiting(textures.begin(), textures.end());
+    std::erase_if(waiting, [](const Texture* texture) { return !texture->AwaitsPainting(); });
+    // One texture may be named more than once.
+    std::ranges::sort(waiting);
+    waiting.erase(std::ranges::unique(waiting).begin(), waiting.end());
+    std::vector<Bitmap> pictures(waiting.size());
+    RunSideBySide(static_cast<int>(waiting.size()), kThreads, [&](int i) { pictures[i] = waiting[i]->paint_(); });
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        waiting[i]->paint_ = nullptr;
+        waiting[i]->patches_.insert(waiting[i]->patches_.begin(), {0, 0, std::move(pictures[i])});
+    }
 }
 
 void Texture::SetPixels(int x, int y, Bitmap pixels) {

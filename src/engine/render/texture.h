@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     const TextureOptions& Options() const { return options_; }
+
+    /// Whether it has a `paint` that has not run yet.
+    bool AwaitsPainting() const { return paint_ != nullptr; }
+    /// Runs the `paint` of each that awaits it, several at once, so that a frame that first draws many such textures
+    /// takes a fraction of the time. Each `paint` must then change nothing but its own picture.
+    static void PaintSideBySide(std::span<Texture* const> textures);
 
     /// Replaces the part whose bottom-left corner is (x, y). What falls outside is left out.
     void SetPixels(int x, int y, Bitmap pixels);

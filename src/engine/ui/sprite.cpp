@@ -68,6 +68,11 @@ Sprite Sprite::FromPainter(Vector2 size, Painter paint) {
     return Sprite(MakeSource("", size, std::move(paint), nullptr));
 }
 
+Sprite Sprite::FromPixels(Vector2 size, std::function<Bitmap()> paint) {
+    const auto painter = [paint = std::move(paint)](int, int) { return paint(); };
+    return Sprite(std::make_shared<SpriteSource>("", size, painter, nullptr, Padding{}, /*atNativeSize=*/true));
+}
+
 Sprite Sprite::WithBorder(const Padding& border) const {
     Sprite sliced = *this;
     sliced.border_ = border;
@@ -86,7 +91,8 @@ TextureRegion Sprite::RegionAt(Vector2 scale, const PaintContext& context) const
     if (!source_) return Atlas::Get().White();
     if (source_->texture) return {source_->texture};
     const auto step = [&](float shown) { return context.inWorld ? WorldRasterScale(shown) : RasterScale(shown); };
-    const Vector2 pixels = source_->size * Vector2(step(scale.x), step(scale.y));
+    const Vector2 pixels =
+        source_->atNativeSize ? source_->size : source_->size * Vector2(step(scale.x), step(scale.y));
     return Atlas::Get().Find(*source_, Affordable(pixels), context.grey, context.inWorld);
 }
 

@@ -35,6 +35,9 @@ public:
     static Sprite FromSvg(const std::string& document);
     /// From pixels made on demand. `paint` is told the size wanted, but may answer with another.
     static Sprite FromPainter(Vector2 size, Painter paint);
+    /// From pixels made on demand at its native size, in pixels, however large it is shown: for a soft picture that
+    /// gains nothing from more. It is then painted only once for every size.
+    static Sprite FromPixels(Vector2 size, std::function<Bitmap()> paint);
 
     Sprite WithBorder(const Padding& border) const;
 

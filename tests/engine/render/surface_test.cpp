@@ -1,3 +1,7 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "engine/assets/mesh_builder.h"
 #include "engine/core/fatal_error.h"
 #include "engine/platform/window.h"
@@ -119,6 +123,37 @@ TEST_F(Surfaces, PreparingAheadLeavesNoTraceOnWhatIsDrawn) {
     EXPECT_FALSE(Graphics::Prepare());
     Shoot();
     EXPECT_TRUE(std::ranges::equal(picture.Pixels(), unprepared.Pixels()));
+}
+
+TEST_F(Surfaces, TexturesThatAFrameFirstDrawsArePaintedOnceEachAndSideBySide) {
+    // Each paint waits a while for another to run beside it, which happens only if they run at once.
+    std::atomic<int> running = 0;
+    std::atomic<int> painted = 0;
+    std::atomic<bool> sawAnother = false;
+    const auto paintIn = [&](const Color& color) {
+        return [&, color] {
+            ++running;
+            for (int wait = 0; wait < 250 && running < 2 && !sawAnother; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (running >= 2) sawAnother = true;
+            ++painted;
+            --running;
+            return Bitmap(4, 4, ToColor32(color));
+        };
+    };
+    const Color colors[] = {kPureRed, kPureGreen, kPureBlue};
+    std::vector<TexturePtr> textures;
+    for (const Color& color : colors) textures.push_back(std::make_shared<Texture>(4, 4, paintIn(color)));
+    // Two sprites share each texture.
+    for (int i = 0; i < 6; ++i) {
+        Scene::Create("Sprite", {static_cast<float>(i) - 2.5f, 0, 0}).Add<SpriteRenderer>(textures[i % 3]);
+    }
+    Shoot();
+    EXPECT_EQ(painted, 3);
+    EXPECT_TRUE(sawAnother);
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(IsColor(At({static_cast<float>(i) - 2.5f, 0, 0}), colors[i % 3])) << i;
+    Shoot();
+    EXPECT_EQ(painted, 3);
 }
 
 TEST_F(Surfaces, NamedPropertiesChangeOneObjectsOwnCopy) {

@@ -217,6 +217,26 @@ TEST_F(UiPixels, PicturesFirstShownTogetherAreRasterisedTogetherEachInItsPlace) 
     EXPECT_THROW(Graphics::DrawFrame(), std::runtime_error);
 }
 
+TEST_F(UiPixels, APictureAtItsNativeSizeIsPaintedOnceHoweverLargeItIsShown) {
+    Graphics::DrawFrame();
+    const int before = Atlas::Get().RasterCount();
+    std::vector<glm::ivec2> asked;
+    const Sprite sprite = Sprite::FromPixels({64, 64}, [&] {
+        asked.emplace_back(64, 64);
+        return Bitmap(64, 64, ToColor32(kRed));
+    });
+    Paint(Box(root, {0, 0}, {100, 100}), kWhite, sprite);
+    Image& growing = Paint(Box(root, {400, 400}, {300, 300}), kWhite, sprite);
+    game.RunFrames();
+    Graphics::DrawFrame();
+    growing.Transform().SetSize({700, 700});
+    game.RunFrames();
+    const Bitmap picture = Graphics::Screenshot();
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(Atlas::Get().RasterCount() - before, 1);
+    EXPECT_EQ(FindPatch(kRed, picture).count, 50 * 50 + 350 * 350);
+}
+
 TEST_F(UiPixels, OldScreensDoNotSplitTheAtlasForGood) {
     Image& picture = Paint(Box(root, {0, 0}, {1000, 1000}), kWhite);
     Label(Box(root, {0, 1200}, {1000, 100}), "Still here").color = kBlue;

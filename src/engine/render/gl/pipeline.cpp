@@ -1,5 +1,6 @@
 #include "engine/render/gl/pipeline.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <malloc.h>
@@ -61,6 +62,22 @@ std::vector<const SceneCamera*> TakeThoseOf(std::vector<const SceneCamera*>& cam
     std::vector<const SceneCamera*> taken(tail.begin(), tail.end());
     cameras.erase(tail.begin(), tail.end());
     return taken;
+}
+
+/// Each is otherwise painted when first bound, one after another: the frame in which a model with many pictures
+/// first shows took hundreds of milliseconds.
+void PaintNewTextures(const RenderQueue& queue) {
+    std::vector<Texture*> textures;
+    const auto note = [&](const MeshDraw& draw) {
+        Texture* texture = draw.material->texture.get();
+        if (texture && texture->AwaitsPainting()) textures.push_back(texture);
+    };
+    std::ranges::for_each(queue.ShadowCasters(), note);
+    std::ranges::for_each(queue.Opaque(), note);
+    for (const BlendedDraw& draw : queue.Blended()) {
+        if (const auto* mesh = std::get_if<MeshDraw>(&draw.what)) note(*mesh);
+    }
+    if (!textures.empty()) Texture::PaintSideBySide(textures);
 }
 
 }  // namespace
@@ -152,6 +169,7 @@ void Pipeline::DrawCamera(const SceneCamera& camera, SceneBuffer& buffer, bool f
         if (renderer->IsSeenBy(camera)) renderer->Submit(queue);
     }
     queue.Sort();
+    PaintNewTextures(queue);
 
     const bool showsSky = camera.clear == CameraClear::Sky;
     if (showsSky) FinishClouds();

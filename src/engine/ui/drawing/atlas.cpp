@@ -21,7 +21,7 @@ constexpr int kScreensPerPage = 4;
 constexpr int kLowestPage = 512;
 constexpr int kLargestShared = 512 * 512;  ///< In pixels.
 /// The same for a picture whose size keeps changing. Its old sizes are not drawn again, and on a page the larger
-/// ones would each take a shelf of their own, which fills it soon and makes it start afresh.
+/// ones would soon fill it and make it start afresh.
 constexpr int kLargestResizingShared = 128 * 128;
 /// A picture too large to share a page is let go once it has not been drawn for this many frames. Such a picture in
 /// the world that the camera rushes towards is painted anew at each step of the ladder, and each takes megabytes.
@@ -193,7 +193,7 @@ TextureRegion Atlas::Store(Bitmap picture) {
     }
     // At once, or the rest of this frame would switch between the old page and the new at every other picture.
     if (!pages_.empty() && freshFrames_ == 0) StartAfresh();
-    pages_.push_back({std::make_shared<Texture>(pageSize.x, pageSize.y), ShelfPacker(pageSize)});
+    pages_.push_back({std::make_shared<Texture>(pageSize.x, pageSize.y), SkylinePacker(pageSize)});
     return Store(std::move(picture));
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/bitmap.h"
-#include "engine/ui/drawing/shelf_packer.h"
+#include "engine/ui/drawing/skyline_packer.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace orb {
@@ -57,7 +57,7 @@ public:
 private:
     struct Page {
         std::shared_ptr<Texture> texture;
-        ShelfPacker packer;
+        SkylinePacker packer;
     };
 
     struct Wanted {

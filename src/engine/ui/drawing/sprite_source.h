@@ -15,6 +15,7 @@ struct SpriteSource {
     Sprite::Painter paint;
     std::shared_ptr<Texture> texture;
     Padding border;
+    bool atNativeSize = false;  ///< Its `paint` is asked for `size` alone.
     uint32_t id = nextId++;
 
     static inline uint32_t nextId = 0;

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/fatal_error.h"
+#include "engine/core/side_by_side.h"
 #include "engine/render/bitmap.h"
 
 namespace orb {
@@ -63,12 +64,32 @@ SvgDocument::SvgDocument(const std::string& name, const std::string& text) {
     }
     if (size_.x <= 0 || size_.y <= 0) throw FatalError{"The sprite " + name + " is no SVG document with a size"};
     if (box.size() != 4) box = {0, 0, size_.x, size_.y};
-    viewBox_ = fmt::format("{} {} {} {}", box[0], box[1], box[2], box[3]);
+    viewBox_ = {box[0], box[1], box[2], box[3]};
 }
 
 Bitmap SvgDocument::Rasterise(int width, int height) const {
-    return Bitmap::FromSvg(fmt::format(R"(<svg width="{}" height="{}" viewBox="{}" preserveAspectRatio="none"{})",
-                                       width, height, viewBox_, rest_));
+    // A picture of a screen's width took tens of milliseconds in the frame that first showed it. Its rows stand
+    // alone, so bands of them can be drawn side by side, each through a view box of its own that is stretched alike.
+    constexpr int kPixelsPerBand = 32768;
+    constexpr int kMostBands = 4;
+    const int bands = std::clamp(width * height / kPixelsPerBand, 1, kMostBands);
+    if (bands == 1) return RasteriseRows(width, height, 0, height);
+    Bitmap picture(width, height);
+    RunSideBySide(bands, bands, [&](int band) {
+        const int top = height * band / bands;
+        const int bottom = height * (band + 1) / bands;
+        picture.Paste(RasteriseRows(width, height, top, bottom), 0, height - bottom);
+    });
+    return picture;
+}
+
+Bitmap SvgDocument::RasteriseRows(int width, int height, int top, int bottom) const {
+    const auto [left, boxTop, boxWidth, boxHeight] = viewBox_;
+    const float unitsPerRow = boxHeight / static_cast<float>(height);
+    return Bitmap::FromSvg(
+        fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{})", width,
+                    bottom - top, left, boxTop + unitsPerRow * static_cast<float>(top), boxWidth,
+                    unitsPerRow * static_cast<float>(bottom - top), rest_));
 }
 
 }  // namespace orb

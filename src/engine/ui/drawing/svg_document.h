@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/ui/alignment.h"
@@ -17,12 +18,15 @@ public:
     Vector2 Size() const { return size_; }
     Padding Border() const { return border_; }
 
-    /// Stretches the picture to exactly this size.
+    /// Stretches the picture to exactly this size. A large one is drawn in bands side by side.
     Bitmap Rasterise(int width, int height) const;
 
 private:
-    std::string viewBox_;
-    std::string rest_;  ///< All that follows "<svg", less the attributes that give a size.
+    /// Rows `top` to below `bottom`, counted from the top, of the picture at that size.
+    Bitmap RasteriseRows(int width, int height, int top, int bottom) const;
+
+    std::array<float, 4> viewBox_{};  ///< Left, top, width and height.
+    std::string rest_;                ///< All that follows "<svg", less the attributes that give a size.
     Vector2 size_;
     Padding border_;
 };
