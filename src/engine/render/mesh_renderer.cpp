@@ -31,7 +31,8 @@ const MeshPtr& MeshRenderer::MeshSeenBy(const View& view, const Matrix4& toWorld
     if (coarser.empty()) return mesh_;
     const Bounds& bounds = LocalBounds();
     const Vector3 extents = bounds.Extents();
-    const float scale = std::max({length(Vector3(toWorld[0])), length(Vector3(toWorld[1])), length(Vector3(toWorld[2]))});
+    const float scale =
+        std::max({length(Vector3(toWorld[0])), length(Vector3(toWorld[1])), length(Vector3(toWorld[2]))});
     const Vector3 centre(toWorld * Vector4(bounds.center, 1));
     const float radius = std::max({extents.x, extents.y, extents.z}) * scale * view.PixelsPerUnitAt(centre);
     const MeshPtr* seen = &mesh_;
