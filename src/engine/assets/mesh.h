@@ -28,4 +28,10 @@ struct Mesh {
 /// A mesh in use never changes, so whatever is made from it can be kept. To change one, copy it and set the copy.
 using MeshPtr = std::shared_ptr<const Mesh>;
 
+/// A mesh with fewer triangles that passes for another one while that looks no larger than `largestRadius` pixels.
+struct CoarserMesh {
+    MeshPtr mesh;
+    float largestRadius;
+};
+
 }  // namespace orb

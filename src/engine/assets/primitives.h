@@ -9,6 +9,8 @@ class Primitives {
 public:
     static const MeshPtr& Cube();
     static const MeshPtr& Sphere();
+    /// Stand-ins for the sphere at small sizes, for `MeshRenderer::coarser`.
+    static const std::vector<CoarserMesh>& CoarserSpheres();
     /// Upright.
     static const MeshPtr& Cylinder();
     /// In the xy plane, facing a camera that looks along z.

@@ -21,6 +21,12 @@ bool Frustum::MayContain(const Bounds& box) const {
     });
 }
 
+float View::PixelsPerUnitAt(const Vector3& point) const {
+    const float pixels = size.y / 2 * projection[1][1];
+    // Whatever lies level with the eye, or behind it, counts as very near.
+    return IsPerspective() ? pixels / std::max(DepthOf(point), 1e-3f) : pixels;
+}
+
 Matrix4 PixelsToClip(Vector2 size, float clipDepth) {
     return {{2 / size.x, 0, 0, 0}, {0, 2 / size.y, 0, 0}, {0, 0, 0, 0}, {-1, -1, clipDepth, 1}};
 }

@@ -33,6 +33,8 @@ struct View {
     Vector3 SightTo(const Vector3& point) const { return IsPerspective() ? Normalized(point - eye) : forward; }
     /// How far a point lies ahead of the eye.
     float DepthOf(const Vector3& point) const { return dot(point - eye, forward); }
+    /// How many pixels of the picture a unit spans at a point, across the line of sight.
+    float PixelsPerUnitAt(const Vector3& point) const;
 };
 
 /// Maps the pixels of a picture of this size onto it, all at one depth between -1 and 1.

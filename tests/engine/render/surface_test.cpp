@@ -201,6 +201,42 @@ TEST_F(Surfaces, RepeatedThingsShareOneCallAndWhatIsOutOfSightCostsNothing) {
     for (int i = -4; i <= 4; ++i) EXPECT_TRUE(IsColor(At({i, 0, 0}), kPureRed)) << i;
 }
 
+TEST_F(Surfaces, ASmallBallIsDrawnWithFewerTrianglesThatLookTheSame) {
+    MeshRenderer& ball = Show(Primitives::Sphere(), MakeMaterial(), kZero);
+    const int full = Primitives::Sphere()->TriangleCount();
+    // Radii of about 35, 17, 9 and 4 pixels.
+    for (const auto& [size, fewer] : {std::pair(4.0f, false), {2.0f, true}, {1.0f, true}, {0.5f, true}}) {
+        ball.Object().SetLocalScale(Vector3(size));
+        ball.coarser.clear();
+        const Bitmap fine = Graphics::Screenshot();
+        ball.coarser = Primitives::CoarserSpheres();
+        Shoot();
+        EXPECT_EQ(Graphics::Stats().triangles < full, fewer) << size;
+        // The outline may cover one sample of four more or less at an edge, and the shading within it may differ by
+        // a few levels, as the light is worked out at fewer corners.
+        const auto red = [&](const Bitmap& bitmap, int x, int y) { return static_cast<int>(bitmap.At(x, y).r); };
+        const auto inside = [&](int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (std::min(red(fine, x + dx, y + dy), red(picture, x + dx, y + dy)) == 0) return false;
+                }
+            }
+            return true;
+        };
+        int edgeChange = 0;
+        int shadingChange = 0;
+        for (int y = 1; y + 1 < fine.Height(); ++y) {
+            for (int x = 1; x + 1 < fine.Width(); ++x) {
+                const int change = std::abs(red(fine, x, y) - red(picture, x, y));
+                int& most = inside(x, y) ? shadingChange : edgeChange;
+                most = std::max(most, change);
+            }
+        }
+        EXPECT_LE(edgeChange, 255 / 4 + 2) << size;
+        EXPECT_LE(shadingChange, 12) << size;
+    }
+}
+
 TEST_F(Surfaces, AStaticBatchLooksTheSameInFewerCallsMirroredPiecesToo) {
     SceneObject& root = Scene::Create("Root", {0, 1, 0}).SetRotation(Euler(20, 30, 0));
     const MaterialPtr material = MakeMaterial();

@@ -67,7 +67,8 @@ std::shared_ptr<Template> MakeBall(int id, int look) {
     const auto build = [material = MaterialOf(BallTable().looks[id], look), look](SceneObject& root) {
         // The model that carries it rolls about z, and starts with its x towards the camera.
         SceneObject& model = root.AddChild("Model").SetLocalRotation(Euler(0, -90, 0));
-        model.Add<MeshRenderer>(Primitives::Sphere(), material);
+        // A race shows several far ahead, where a full sphere would cost far more than its few pixels.
+        model.Add<MeshRenderer>(Primitives::Sphere(), material).coarser = Primitives::CoarserSpheres();
         if (look == kBallLooks - 1) AddGlitter(model);
     };
     return std::make_shared<Template>(Template{BallTable().items[id].name, build});
