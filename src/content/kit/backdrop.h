@@ -14,6 +14,7 @@ public:
     Tone tone;
 
     void Paint(const PaintContext& context, UiMesh& mesh) const override;
+    bool IsOpaque() const override { return tone.light.a >= 1 && tone.dark.a >= 1; }
 
 private:
     void PaintGradient(const Rect& rect, UiMesh& mesh) const;

@@ -6,6 +6,7 @@ void DrawList::Clear() {
     vertices_.clear();
     indices_.clear();
     commands_.clear();
+    hidesScreen = false;
 }
 
 void DrawList::AddTriangles(const DrawStyle& style, std::span<const DrawVertex> vertices,

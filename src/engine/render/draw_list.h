@@ -58,6 +58,9 @@ public:
     std::span<const uint32_t> Indices() const { return indices_; }
     std::span<const Command> Commands() const { return commands_; }
 
+    /// Set by its maker when something in it hides the whole screen, so that the scene behind need not be drawn.
+    bool hidesScreen = false;
+
 private:
     std::vector<DrawVertex> vertices_;
     std::vector<uint32_t> indices_;

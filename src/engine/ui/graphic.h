@@ -30,6 +30,8 @@ public:
     virtual void Paint(const PaintContext& context, UiMesh& mesh) const = 0;
     /// A box around all that it paints, given its rect. It is not painted while that is out of sight.
     virtual Rect Reach(const Rect& rect) const { return rect; }
+    /// Whether, at full alpha, it paints every pixel of its rect opaque.
+    virtual bool IsOpaque() const { return false; }
 };
 
 /// Draws nothing, but takes the pointer: an input blocker, or more room in which to hit the button above it.

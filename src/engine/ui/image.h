@@ -28,6 +28,8 @@ public:
     void SetNativeSize();
 
     void Paint(const PaintContext& context, UiMesh& mesh) const override;
+    /// A plain rectangle, whole.
+    bool IsOpaque() const override { return !sprite && fillAmount >= 1; }
     LayoutSize Measure(UiAxis axis) const override;
 
 private:

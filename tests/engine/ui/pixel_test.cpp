@@ -328,6 +328,30 @@ TEST_F(UiPixels, AWorldCanvasOutOfViewIsNotPainted) {
     EXPECT_EQ(paints, 1);
 }
 
+TEST_F(UiPixels, AnOpaquePageOverTheWholeScreenSparesDrawingTheSceneBehindIt) {
+    int paints = 0;
+    const auto red = [&paints](int w, int h) { return ++paints, Bitmap(w, h, ToColor32(kRed)); };
+    Scene::Create("Camera").Add<SceneCamera>(CameraSettings{.clear = CameraClear::SolidColor});
+    SceneObject& sign = Scene::Create("Sign", {0, 0, 5}).SetLocalScale(Vector3(0.01f));
+    Canvas::AddTo(sign, {.mode = CanvasMode::World}).Transform().SetSize({100, 100});
+    Paint(sign, kWhite, Sprite::FromPainter({100, 100}, red));
+    Image& page = *root.GetAll<Image>().front();
+
+    Graphics::DrawFrame();
+    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+
+    // Shrunk a little, or faded a little, it shows the scene again.
+    page.SetEnabled(false);
+    Image& inset = Paint(Box(root, {1, 0}, RectTransform::Of(root).LocalRect().size), kBlack);
+    Graphics::DrawFrame();
+    EXPECT_EQ(paints, 1);
+    inset.SetEnabled(false);
+    page.SetEnabled(true);
+    page.color = kBlack.WithAlpha(0.99f);
+    EXPECT_GT(Graphics::DrawFrame().drawCalls, 1);
+}
+
 TEST_F(UiPixels, ASignThatTheCameraPassesAgainAndAgainIsPaintedAtFewSizesAndLeavesTheScreenAlone) {
     root.GetAll<Image>().front()->SetEnabled(false);  // So that the sign shows through.
     int screenPaints = 0;

@@ -80,6 +80,18 @@ void PaintNewTextures(const RenderQueue& queue) {
     if (!textures.empty()) Texture::PaintSideBySide(textures);
 }
 
+/// The lists of the overlays, in the order in which they are painted.
+std::vector<const DrawList*> BuildOverlays(Vector2 size) {
+    std::vector<const DrawListRenderer*> renderers;
+    for (const auto& [serial, renderer] : EnabledEntry<DrawListRenderer>::All()) {
+        if (renderer->IsOverlay() && renderer->build) renderers.push_back(renderer);
+    }
+    std::ranges::stable_sort(renderers, {}, &Renderer::sortingOrder);
+    std::vector<const DrawList*> lists;
+    for (const DrawListRenderer* renderer : renderers) lists.push_back(&renderer->build(size));
+    return lists;
+}
+
 }  // namespace
 
 Pipeline::Pipeline() {
@@ -95,6 +107,9 @@ Pipeline& Pipeline::Get() {
 
 RenderTexture& Pipeline::DrawFrame() {
     stats_ = {};
+    // Made first, because a full-screen page among them hides the scene, which then need not be drawn.
+    const std::vector<const DrawList*> overlays = BuildOverlays(Screen::Size());
+    const bool sceneHidden = std::ranges::any_of(overlays, &DrawList::hidesScreen);
     std::vector<const SceneCamera*> cameras = CamerasByDepth();
     const std::vector<const SceneCamera*> onScreen = TakeThoseOf(cameras, nullptr);
     while (!cameras.empty()) {
@@ -103,13 +118,13 @@ RenderTexture& Pipeline::DrawFrame() {
     }
 
     RenderTexture& screen = ScreenPicture();
-    if (onScreen.empty()) {
+    if (onScreen.empty() || sceneHidden) {
         screen.BindAsTarget();
         Clear(GL_COLOR_BUFFER_BIT, kBlack);
     } else {
         DrawCameras(onScreen, screen, {});
     }
-    DrawOverlays(Screen::Size());
+    PaintOverlays(overlays, Screen::Size());
     DropWhatIsUnused();
     return screen;
 }
@@ -209,14 +224,9 @@ void Pipeline::DrawBlended(std::span<const BlendedDraw> draws, const Lighting& l
     }
 }
 
-void Pipeline::DrawOverlays(Vector2 size) {
-    std::vector<const DrawListRenderer*> overlays;
-    for (const auto& [serial, renderer] : EnabledEntry<DrawListRenderer>::All()) {
-        if (renderer->IsOverlay() && renderer->build) overlays.push_back(renderer);
-    }
-    std::ranges::stable_sort(overlays, {}, &Renderer::sortingOrder);
+void Pipeline::PaintOverlays(std::span<const DrawList* const> overlays, Vector2 size) {
     glDisable(GL_DEPTH_TEST);
-    for (const DrawListRenderer* overlay : overlays) lists_.Paint(overlay->build(size), PixelsToClip(size), size);
+    for (const DrawList* overlay : overlays) lists_.Paint(*overlay, PixelsToClip(size), size);
 }
 
 void Pipeline::DropWhatIsUnused() {

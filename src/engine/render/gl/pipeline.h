@@ -52,7 +52,7 @@ private:
                     const RenderQueue::Replacement& replacement);
     void DrawShadows(std::span<const MeshDraw> casters, const ShadowFit& fit);
     void DrawBlended(std::span<const BlendedDraw> draws, const Lighting& lighting);
-    void DrawOverlays(Vector2 size);
+    void PaintOverlays(std::span<const DrawList* const> overlays, Vector2 size);
     void DropWhatIsUnused();
     /// The pooled buffer of the screen's size, bound and ready to be drawn into.
     SceneBuffer& BindSampleBuffer();

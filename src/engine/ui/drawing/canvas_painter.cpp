@@ -11,6 +11,7 @@ const DrawList& CanvasPainter::Paint(const Canvas& canvas) {
     isInWorld_ = canvas.mode == CanvasMode::World;
     canvasToPixels_ = isInWorld_ ? canvas.ScaleFactor() : 1;
     restingScale_ = isInWorld_ ? 1 : canvas.ScaleFactor();
+    screen_ = canvas.mode == CanvasMode::Overlay ? Rect{{0, 0}, canvas.PixelSize()} : Rect{};
     // The pictures that the canvas shows for the first time are rasterised together, and it is painted again.
     Atlas& atlas = Atlas::Get();
     atlas.Gather();
@@ -53,6 +54,20 @@ void CanvasPainter::PaintGraphic(const Graphic& graphic, const CanvasNode& node)
     MoveToCanvas(node);
     if (node.clip) mesh_.Clip(*node.clip);
     Submit(graphic.additive ? DrawBlend::Additive : DrawBlend::Normal);
+    if (HidesScreen(graphic, node)) list_.hidesScreen = true;
+}
+
+bool CanvasPainter::HidesScreen(const Graphic& graphic, const CanvasNode& node) const {
+    if (screen_.IsEmpty() || !graphic.IsOpaque() || graphic.additive || graphic.color.a < 1 || node.alpha < 1) {
+        return false;
+    }
+    const Matrix4 matrix = node.pressing * node.toCanvas;
+    // Turned, its bounding rect would claim corners that it does not cover.
+    if (matrix[0].y != 0 || matrix[1].x != 0) return false;
+    const Rect painted = node.rect.Transformed(matrix);
+    const Rect covered = node.clip ? painted.Intersection(*node.clip) : painted;
+    return glm::all(glm::lessThanEqual(covered.min, screen_.min)) &&
+           glm::all(glm::greaterThanEqual(covered.Max(), screen_.Max()));
 }
 
 void CanvasPainter::MoveToCanvas(const CanvasNode& node) {

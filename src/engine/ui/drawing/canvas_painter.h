@@ -20,12 +20,14 @@ public:
 private:
     void PaintAll(const Canvas& canvas);
     void PaintGraphic(const Graphic& graphic, const CanvasNode& node);
+    bool HidesScreen(const Graphic& graphic, const CanvasNode& node) const;
     void MoveToCanvas(const CanvasNode& node);
     void Submit(DrawBlend blend);
 
     float canvasToPixels_ = 1;
     float restingScale_ = 1;
     bool isInWorld_ = false;
+    Rect screen_;  ///< In canvas space, when the canvas lies over the whole screen.
     DrawList list_;
 
     // Kept for their memory.
