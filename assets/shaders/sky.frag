@@ -40,11 +40,11 @@ void main() {
     color = mix(color, uSun.rgb, min(uSunShape.y * 1.3 / (1.0 + radii * 0.8), 1.0));
     color = mix(color, uSun.rgb * 0.4 + 0.65, clamp((1.0 - radii) * 3.5, 0.0, 1.0));
 
-    // The cloud map is the sky projected from the zenith. Red is sunlit cloud; alpha is any cloud.
+    // The cloud map is the sky projected from the zenith. Red is sunlit cloud; green is any cloud.
     vec2 place = direction.xz / max(1.0 - direction.y, 0.01);
-    vec4 cloud = texture(uClouds, 0.5 + place * uCloudTurn.x + vec2(-place.y, place.x) * uCloudTurn.y);
-    vec3 cloudColor = uCloudShade.rgb * (cloud.a - cloud.r) + uCloudLight.rgb * cloud.r;
+    vec2 cloud = texture(uClouds, 0.5 + place * uCloudTurn.x + vec2(-place.y, place.x) * uCloudTurn.y).rg;
+    vec3 cloudColor = uCloudShade.rgb * (cloud.g - cloud.r) + uCloudLight.rgb * cloud.r;
     float distant = 1.0 / (1.0 + direction.y * direction.y * 90.0);
     float opacity = uCloudOpacity * (1.0 - 0.55 * distant);
-    oColor = vec4(color + (cloudColor - color * cloud.a) * opacity, 1.0);
+    oColor = vec4(color + (cloudColor - color * cloud.g) * opacity, 1.0);
 }

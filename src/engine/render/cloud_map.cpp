@@ -26,7 +26,7 @@ Color PuffAt(Vector2 uv) {
     const float edge = 0.86f + 0.1f * std::abs(std::sin(angle * 4 + 1)) + 0.03f * std::abs(std::sin(angle * 9));
     const float softness = Lerp(0.95f, 0.2f, InverseLerp(-0.3f, 0.8f, point.y));
     const float light = Lerp(0.55f, 1.0f, glm::smoothstep(-0.8f, 0.75f, point.y - point.x * 0.3f));
-    return {light, 0, 0, 1 - glm::smoothstep(edge - softness, edge, length(point))};
+    return {light, 1, 0, 1 - glm::smoothstep(edge - softness, edge, length(point))};
 }
 
 /// A heap: big puffs piled in the middle, small ones round the skirt.

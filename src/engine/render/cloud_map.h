@@ -10,7 +10,8 @@ inline constexpr float kCloudMapReach = 1.24f;
 inline constexpr int kCloudMapSize = 1024;
 
 /// The puffs of a sea of clouds, in the map's clip space, split into `parts` lists of about the same length that are
-/// painted in order. Red is how sunlit they are.
+/// painted in order. Red is how sunlit they are, and green how much cloud there is: alpha painted again where a map
+/// of red and green keeps it.
 std::vector<DrawList> DrawClouds(int parts);
 
 }  // namespace orb

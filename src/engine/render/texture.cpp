@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <stdexcept>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -33,6 +34,10 @@ void SetSampling(const TextureOptions& options) {
 
     const float anisotropy = std::min<float>(options.anisotropy, gl::Capabilities::Get().maxAnisotropy);
     if (anisotropy > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+}
+
+bool IsRedGreen(const TextureOptions& options) {
+    return options.format == TextureFormat::RedGreen;
 }
 
 }  // namespace
@@ -93,19 +98,21 @@ bool Texture::Covers(const Patch& patch) const {
 
 void Texture::Allocate(bool filled) {
     const int levels = options_.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(width_, height_))) : 1;
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width_, height_);
+    glTexStorage2D(GL_TEXTURE_2D, levels, IsRedGreen(options_) ? GL_RG8 : GL_RGBA8, width_, height_);
     SetSampling(options_);
     MarkMipmapsStale();
     if (filled) return;
 
     // GL leaves new storage undefined. Clearing it row by row needs no second copy of a large atlas.
     const std::vector<Color32> row(width_);
+    const GLenum format = IsRedGreen(options_) ? GL_RG : GL_RGBA;
     for (int y = 0; y < height_; ++y) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width_, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width_, 1, format, GL_UNSIGNED_BYTE, row.data());
     }
 }
 
 void Texture::Upload(Patch& patch) {
+    if (IsRedGreen(options_)) throw std::logic_error("A texture of red and green is drawn into, not given pixels");
     const int left = std::max(patch.x, 0);
     const int bottom = std::max(patch.y, 0);
     const int width = std::min(patch.x + patch.pixels.Width(), width_) - left;

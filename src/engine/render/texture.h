@@ -13,10 +13,14 @@ namespace orb {
 
 enum class TextureWrap { Clamp, Repeat };
 enum class TextureFilter { Point, Bilinear };
+/// What a texel holds. Red and green alone take half the memory, for a map that a camera or a painter draws and that
+/// needs no more; such a texture takes no pixels.
+enum class TextureFormat { Rgba, RedGreen };
 
 struct TextureOptions {
     TextureWrap wrap = TextureWrap::Clamp;
     TextureFilter filter = TextureFilter::Bilinear;
+    TextureFormat format = TextureFormat::Rgba;
     bool mipmaps = false;
     /// Above 1, keeps the picture crisp at grazing angles where the driver does that cheaply.
     int anisotropy = 1;

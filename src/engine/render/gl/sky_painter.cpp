@@ -44,7 +44,9 @@ void SetSkyGradient(Program& program, const SkyMaterial& sky) {
 constexpr int kCloudParts = 8;
 
 SkyPainter::SkyPainter(FrameStats& stats)
-    : stats_(stats), clouds_(kCloudMapSize, kCloudMapSize), cloudsLeft_(DrawClouds(kCloudParts)) {
+    : stats_(stats),
+      clouds_(kCloudMapSize, kCloudMapSize, {.format = TextureFormat::RedGreen}),
+      cloudsLeft_(DrawClouds(kCloudParts)) {
     // Painted from the back of the list, so that the last part goes on top.
     std::ranges::reverse(cloudsLeft_);
 }
