@@ -64,20 +64,40 @@ std::vector<const SceneCamera*> TakeThoseOf(std::vector<const SceneCamera*>& cam
     return taken;
 }
 
+/// The enabled renderers that a camera sees, in the order in which they are drawn.
+RenderQueue Gather(const SceneCamera& camera, const View& view, std::optional<Frustum> shadowVolume,
+                   const RenderQueue::Replacement& replacement) {
+    RenderQueue queue(view, shadowVolume, replacement);
+    for (const auto& [serial, renderer] : EnabledEntry<Renderer>::All()) {
+        if (renderer->IsSeenBy(camera)) renderer->Submit(queue);
+    }
+    queue.Sort();
+    return queue;
+}
+
+std::vector<MeshDraw> MeshesOf(const RenderQueue& queue) {
+    std::vector<MeshDraw> meshes(queue.ShadowCasters().begin(), queue.ShadowCasters().end());
+    meshes.insert(meshes.end(), queue.Opaque().begin(), queue.Opaque().end());
+    for (const BlendedDraw& draw : queue.Blended()) {
+        if (const auto* mesh = std::get_if<MeshDraw>(&draw.what)) meshes.push_back(*mesh);
+    }
+    return meshes;
+}
+
+/// Those of its meshes, with repeats.
+std::vector<Texture*> TexturesOf(const RenderQueue& queue) {
+    std::vector<Texture*> textures;
+    for (const MeshDraw& draw : MeshesOf(queue)) {
+        if (Texture* texture = draw.material->texture.get()) textures.push_back(texture);
+    }
+    return textures;
+}
+
 /// Each is otherwise painted when first bound, one after another: the frame in which a model with many pictures
 /// first shows took hundreds of milliseconds.
 void PaintNewTextures(const RenderQueue& queue) {
-    std::vector<Texture*> textures;
-    const auto note = [&](const MeshDraw& draw) {
-        Texture* texture = draw.material->texture.get();
-        if (texture && texture->AwaitsPainting()) textures.push_back(texture);
-    };
-    std::ranges::for_each(queue.ShadowCasters(), note);
-    std::ranges::for_each(queue.Opaque(), note);
-    for (const BlendedDraw& draw : queue.Blended()) {
-        if (const auto* mesh = std::get_if<MeshDraw>(&draw.what)) note(*mesh);
-    }
-    if (!textures.empty()) Texture::PaintSideBySide(textures);
+    std::vector<Texture*> textures = TexturesOf(queue);
+    if (std::ranges::any_of(textures, &Texture::AwaitsPainting)) Texture::PaintSideBySide(textures);
 }
 
 /// The lists of the overlays, in the order in which they are painted.
@@ -179,11 +199,7 @@ void Pipeline::DrawCamera(const SceneCamera& camera, SceneBuffer& buffer, bool f
     const View view = camera.GetView();
     const Lighting lighting{view, Environment::Sky(), replacement.shader ? std::nullopt : FitShadows(camera, view)};
     const auto volume = lighting.shadows ? std::optional(Frustum(lighting.shadows->worldToClip)) : std::nullopt;
-    RenderQueue queue(view, volume, replacement);
-    for (const auto& [serial, renderer] : EnabledEntry<Renderer>::All()) {
-        if (renderer->IsSeenBy(camera)) renderer->Submit(queue);
-    }
-    queue.Sort();
+    const RenderQueue queue = Gather(camera, view, volume, replacement);
     PaintNewTextures(queue);
 
     const bool showsSky = camera.clear == CameraClear::Sky;
@@ -197,6 +213,20 @@ void Pipeline::DrawCamera(const SceneCamera& camera, SceneBuffer& buffer, bool f
     meshes_.PaintSurfaces(queue.Opaque(), lighting);
     if (showsSky) sky_->Paint(lighting.sky, view);
     DrawBlended(queue.Blended(), lighting);
+}
+
+bool Pipeline::PrepareCamera(const SceneCamera& camera) {
+    const View view = camera.GetView();
+    const RenderQueue queue = Gather(camera, view, std::nullopt, {});
+    std::vector<Texture*> textures = TexturesOf(queue);
+    if (std::ranges::any_of(textures, &Texture::AwaitsPainting)) {
+        Texture::PaintSideBySide(textures);
+        return true;
+    }
+    std::erase_if(textures, [](const Texture* texture) { return !texture->AwaitsUpload(); });
+    for (Texture* texture : textures) texture->Bind();
+    const std::vector<MeshDraw> draws = MeshesOf(queue);
+    return !textures.empty() || meshes_.UploadMeshes(draws) || PrepareMix(draws, view, camera.targetTexture.get());
 }
 
 void Pipeline::DrawShadows(std::span<const MeshDraw> casters, const ShadowFit& fit) {

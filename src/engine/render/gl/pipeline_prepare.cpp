@@ -85,6 +85,18 @@ void Pipeline::PrepareSky(bool stars) {
     sky_->Paint(starry, SampleView());
 }
 
+bool Pipeline::PrepareMix(std::span<const MeshDraw> draws, const View& view, const RenderTexture* target) {
+    // A picture of one pixel, with as many samples as the target's, meets the same mixes.
+    const RenderTexture& like = target ? *target : ScreenPicture();
+    RenderTexture sample(1, 1);
+    sample.antiAliased = like.antiAliased;
+    BufferFor(sample).Bind();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    return meshes_.PrepareMix(draws, {view, Environment::Sky(), std::nullopt});
+}
+
 void Pipeline::PrepareSurface(int mix) {
     const bool shadowed = mix % 2 == 1;
     const bool glossy = mix / 2 % 2 == 1;
