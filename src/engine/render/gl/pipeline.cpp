@@ -139,6 +139,9 @@ RenderTexture& Pipeline::DrawFrame() {
 
     RenderTexture& screen = ScreenPicture();
     if (onScreen.empty() || sceneHidden) {
+        // Kept while a page hides the scene, which is drawn again the moment the page goes: made anew, the buffer
+        // took that frame 10 to 20 ms longer.
+        if (!onScreen.empty()) BufferFor(screen);
         screen.BindAsTarget();
         Clear(GL_COLOR_BUFFER_BIT, kBlack);
     } else {
