@@ -16,9 +16,10 @@ void CameraWarmUp::OnFrame() {
     const bool waits = !isCovered && !wasCovered_ && Time::Real() - enabledAt_ < patience;
     if (waits) return;
     wasCovered_ |= isCovered;
-    if (isCovered && Window::HasContext() && !done_) {
+    // Once done, it goes on while the cover lasts, which keeps what the camera draws into.
+    if (isCovered && Window::HasContext()) {
         done_ = !camera->Prepare();
-        if (!done_) return;
+        return;
     }
     SetEnabled(false);
     onDone.Raise();

@@ -13,6 +13,7 @@
 #include "engine/render/gl/state.h"
 #include "engine/render/quality.h"
 #include "engine/render/scene_camera.h"
+#include "engine/scene/time.h"
 
 namespace orb::gl {
 namespace {
@@ -184,10 +185,12 @@ SceneBuffer& Pipeline::BufferFor(const RenderTexture& target) {
     const int samples = target.antiAliased ? Quality::Settings().samples : 1;
     for (PooledBuffer& pooled : buffers_) {
         if (!pooled.buffer.Matches(target.Width(), target.Height(), samples)) continue;
-        pooled.used = true;
+        pooled.lastUsed = Time::Real();
         return pooled.buffer;
     }
-    return buffers_.emplace_back(target.Width(), target.Height(), samples).buffer;
+    PooledBuffer& made = buffers_.emplace_back(target.Width(), target.Height(), samples);
+    made.lastUsed = Time::Real();
+    return made.buffer;
 }
 
 void Pipeline::DrawCameras(std::span<const SceneCamera* const> cameras, RenderTexture& target,
@@ -229,7 +232,12 @@ bool Pipeline::PrepareCamera(const SceneCamera& camera) {
     std::erase_if(textures, [](const Texture* texture) { return !texture->AwaitsUpload(); });
     for (Texture* texture : textures) texture->Bind();
     const std::vector<MeshDraw> draws = MeshesOf(queue);
-    return !textures.empty() || meshes_.UploadMeshes(draws) || PrepareMix(draws, view, camera.targetTexture.get());
+    if (!textures.empty() || meshes_.UploadMeshes(draws) || PrepareMix(draws, view, camera.targetTexture.get())) {
+        return true;
+    }
+    // Its buffer and its target are kept made, with something drawn in them.
+    if (RenderTexture* target = camera.targetTexture.get()) BufferFor(*target).ResolveInto(target->BindAsTarget());
+    return false;
 }
 
 void Pipeline::DrawShadows(std::span<const MeshDraw> casters, const ShadowFit& fit) {
@@ -263,7 +271,10 @@ void Pipeline::PaintOverlays(std::span<const DrawList* const> overlays, Vector2 
 }
 
 void Pipeline::DropWhatIsUnused() {
-    buffers_.remove_if([](PooledBuffer& pooled) { return !std::exchange(pooled.used, false); });
+    // Kept a little, for one that comes back after a moment, as a popup's does after the ad before it: made anew, a
+    // buffer took 10 ms of that frame.
+    constexpr double kGraceSeconds = 1;
+    buffers_.remove_if([](const PooledBuffer& pooled) { return Time::Real() - pooled.lastUsed > kGraceSeconds; });
     meshes_.DropUnusedMeshes();
     // Mesa's holds six megabytes, and comes back when it is needed.
     glReleaseShaderCompiler();

@@ -86,11 +86,7 @@ void Pipeline::PrepareSky(bool stars) {
 }
 
 bool Pipeline::PrepareMix(std::span<const MeshDraw> draws, const View& view, const RenderTexture* target) {
-    // A picture of one pixel, with as many samples as the target's, meets the same mixes.
-    const RenderTexture& like = target ? *target : ScreenPicture();
-    RenderTexture sample(1, 1);
-    sample.antiAliased = like.antiAliased;
-    BufferFor(sample).Bind();
+    BufferFor(target ? *target : ScreenPicture()).Bind();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glClear(GL_DEPTH_BUFFER_BIT);
