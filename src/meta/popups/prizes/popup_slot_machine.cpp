@@ -1,5 +1,6 @@
 #include "meta/popups/prizes/popup_slot_machine.h"
 
+#include "engine/platform/screen.h"
 #include "engine/render/camera_warm_up.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/scene_camera.h"
@@ -23,7 +24,8 @@ Slotmachine& PopupSlotMachine::Machine() {
 
 void PopupSlotMachine::Prepare() {
     SceneObject& machine = Machine().Object();
-    if (machine.IsActive() || (warmUp && warmUp->IsDone())) return;
+    if (machine.IsActive()) return;
+    ShowPreview();
     // What it draws must be enabled to be prepared, but not its camera, which would draw it all at once.
     slotmachine->camera->SetEnabled(false);
     machine.SetActive(true);
@@ -48,15 +50,21 @@ void PopupSlotMachine::OnEnable() {
         warmUp->SetEnabled(false);
         slotmachine->camera->SetEnabled(true);
     }
-    const Vector2 pixels = max(previewImage->Transform().WorldRect().size, Vector2(1));
-    const auto previewTargetTexture =
-        std::make_shared<RenderTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-    previewImage->sprite = Sprite(previewTargetTexture);
-    slotmachine->SetCameraTargetTexture(previewTargetTexture);
+    ShowPreview();
     slotmachine->Object().SetActive(true);
     btn_Play->SetActive(true);
     Btn_Claim->SetActive(false);
     objrw->SetActive(false);
+}
+
+void PopupSlotMachine::ShowPreview() {
+    const Vector2 size = max(previewImage->Transform().WorldRect().size, Vector2(1));
+    const PixelSize pixels{static_cast<int>(size.x), static_cast<int>(size.y)};
+    const RenderTexture* shown = slotmachine->camera->targetTexture.get();
+    if (shown && PixelSize{shown->Width(), shown->Height()} == pixels) return;
+    const auto texture = std::make_shared<RenderTexture>(pixels.width, pixels.height);
+    previewImage->sprite = Sprite(texture);
+    slotmachine->SetCameraTargetTexture(texture);
 }
 
 void PopupSlotMachine::Play() {

@@ -34,6 +34,8 @@ public:
 
 private:
     Slotmachine& Machine();
+    /// Gives the camera a picture of the preview's size, unless it has one.
+    void ShowPreview();
     void EndWarmUp();
 
     Slotmachine::Prizes prizes;
