@@ -229,10 +229,14 @@ bool Pipeline::PrepareCamera(const SceneCamera& camera) {
         Texture::PaintSideBySide(textures);
         return true;
     }
-    std::erase_if(textures, [](const Texture* texture) { return !texture->AwaitsUpload(); });
-    for (Texture* texture : textures) texture->Bind();
+    // One a call: with its mipmaps, each took a few milliseconds.
+    const auto unsent = std::ranges::find_if(textures, &Texture::AwaitsUpload);
+    if (unsent != textures.end()) {
+        (*unsent)->Bind();
+        return true;
+    }
     const std::vector<MeshDraw> draws = MeshesOf(queue);
-    if (!textures.empty() || meshes_.UploadMeshes(draws) || PrepareMix(draws, view, camera.targetTexture.get())) {
+    if (meshes_.UploadMeshes(draws) || PrepareMix(draws, view, camera.targetTexture.get())) {
         return true;
     }
     // Its buffer and its target are kept made, with something drawn in them.
