@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/layers.h"
 
 namespace orb {
@@ -84,7 +85,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : components_) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+            if (T* match = ComponentCast<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -92,7 +93,7 @@ public:
     template <class T>
     T* GetEnabled() const {
         for (const auto& component : components_) {
-            if (T* match = component->IsEnabled() ? dynamic_cast<T*>(component.get()) : nullptr) return match;
+            if (T* match = component->IsEnabled() ? ComponentCast<T>(component.get()) : nullptr) return match;
         }
         return nullptr;
     }
@@ -110,7 +111,7 @@ public:
     std::vector<T*> GetAll() const {
         std::vector<T*> matches;
         for (const auto& component : components_) {
-            if (T* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+            if (T* match = ComponentCast<T>(component.get())) matches.push_back(match);
         }
         return matches;
     }

@@ -63,6 +63,12 @@ RectTransform& RectTransform::SetPivot(Vector2 pivot) {
 }
 
 RectTransform& RectTransform::SetSizeDelta(Vector2 sizeDelta) {
+    // Layouts size every rect in every frame, mostly as it was. Then there is nothing to reshape; a zero's sign is
+    // still taken as given.
+    if (sizeDelta == sizeDelta_) {
+        sizeDelta_ = sizeDelta;
+        return *this;
+    }
     return Reshape([&] { sizeDelta_ = sizeDelta; });
 }
 

@@ -34,7 +34,7 @@ void UiSystem::UpdateLayouts() {
     std::vector<Turn> turns;
     for (const Ref<LayoutController>& layout : layouts) {
         // A fitter sizes the very rect that a group on the same object then shares out.
-        const bool isGroup = dynamic_cast<LayoutGroup*>(layout.Get());
+        const bool isGroup = ComponentCast<LayoutGroup>(layout.Get());
         turns.push_back({DepthOf(layout->Object()) * 2 + isGroup, layout.Get()});
     }
     std::ranges::stable_sort(turns, {}, &Turn::rank);

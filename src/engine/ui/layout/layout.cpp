@@ -61,11 +61,15 @@ void ContentFitter::Arrange(UiAxis axis) {
 }
 
 std::vector<RectTransform*> LayoutGroup::Items() const {
+    // Nothing here changes the tree, so the children need no copy of their list.
+    const SceneObject& object = Object();
     std::vector<RectTransform*> items;
-    for (SceneObject* child : Object().Children()) {
-        if (!child->IsActive()) continue;
-        const auto* element = child->GetEnabled<LayoutElement>();
-        auto* transform = child->Get<RectTransform>();
+    items.reserve(object.ChildCount());
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        const SceneObject& child = object.Child(i);
+        if (!child.IsActive()) continue;
+        const auto* element = child.GetEnabled<LayoutElement>();
+        auto* transform = child.Get<RectTransform>();
         if (transform && !(element && element->ignoreLayout)) items.push_back(transform);
     }
     return items;

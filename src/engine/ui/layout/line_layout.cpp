@@ -14,6 +14,7 @@ void LineLayout::Arrange(UiAxis axis) {
 std::vector<LayoutDemand> LineLayout::Demands(const std::vector<RectTransform*>& items, UiAxis axis) const {
     const ChildSize rule = axis == kHorizontal ? childWidth : childHeight;
     std::vector<LayoutDemand> demands;
+    demands.reserve(items.size());
     for (RectTransform* item : items) {
         if (rule == ChildSize::Keep) {
             // A child that sizes itself does so first, or its siblings would follow it a frame late.
