@@ -65,6 +65,10 @@ void SetShadows(Program& program, const ShadowFit& fit) {
     program.Set("uShadowTexel", 1.0f / fit.mapSize);
 }
 
+void SetCut(Program& program, const CutAway& cut) {
+    program.Set("uCutAway", Vector4(cut.center, cut.radius, cut.windowDepth));
+}
+
 }  // namespace
 
 Vector2 Lighting::Haze() const {
@@ -110,6 +114,7 @@ void MeshPainter::PaintSurfaces(std::span<const MeshDraw> draws, const Lighting&
         SetMaterial(program, *draw.material);
         SetLighting(program, lighting, *draw.material);
         if (draw.receivesShadows) SetShadows(program, *lighting.shadows);
+        if (draw.cutAway) SetCut(program, *lighting.cut);
     });
 }
 
@@ -130,14 +135,16 @@ Program& MeshPainter::SurfaceProgram(const MeshDraw& draw) {
         .crisp = texture && texture->Options().anisotropy > 1 && quality.crispTextures && driverBlurs,
         .shadowed = draw.receivesShadows,
         .softShadows = draw.receivesShadows && quality.softShadows,
-        .glossy = draw.material->gloss > 0};
+        .glossy = draw.material->gloss > 0,
+        .cutAway = draw.cutAway};
     if (const auto known = surfacePrograms_.find(features); known != surfacePrograms_.end()) return known->second;
 
     const ShaderSource source = ShaderSource::Load("surface", {{"TEXTURED", features.textured},
                                                                {"CRISP", features.crisp},
                                                                {"SHADOWED", features.shadowed},
                                                                {"SOFT_SHADOWS", features.softShadows},
-                                                               {"GLOSSY", features.glossy}});
+                                                               {"GLOSSY", features.glossy},
+                                                               {"CUT_AWAY", features.cutAway}});
     return surfacePrograms_.try_emplace(features, source).first->second;
 }
 

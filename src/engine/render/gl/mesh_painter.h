@@ -16,6 +16,7 @@ struct Lighting {
     const View& view;
     const SkyMaterial& sky;
     std::optional<ShadowFit> shadows;
+    std::optional<CutAway> cut = std::nullopt;
 
     /// The scale and offset that turn depth into haze.
     Vector2 Haze() const;
@@ -38,6 +39,7 @@ private:
         bool shadowed;
         bool softShadows;
         bool glossy;
+        bool cutAway;
 
         auto operator<=>(const Features&) const = default;
     };

@@ -177,9 +177,10 @@ void Pipeline::DrawCameras(std::span<const SceneCamera* const> cameras, RenderTe
 void Pipeline::DrawCamera(const SceneCamera& camera, SceneBuffer& buffer, bool first,
                           const RenderQueue::Replacement& replacement) {
     const View view = camera.GetView();
-    const Lighting lighting{view, Environment::Sky(), replacement.shader ? std::nullopt : FitShadows(camera, view)};
-    const auto volume = lighting.shadows ? std::optional(Frustum(lighting.shadows->worldToClip)) : std::nullopt;
+    const auto shadows = replacement.shader ? std::nullopt : FitShadows(camera, view);
+    const auto volume = shadows ? std::optional(Frustum(shadows->worldToClip)) : std::nullopt;
     RenderQueue queue(view, volume, replacement);
+    const Lighting lighting{view, Environment::Sky(), shadows, queue.Cut()};
     for (const auto& [serial, renderer] : EnabledEntry<Renderer>::All()) {
         if (renderer->IsSeenBy(camera)) renderer->Submit(queue);
     }
