@@ -47,7 +47,8 @@ MaterialPtr MaterialOf(const BallLook& ball, int look) {
     };
     const auto texture =
         std::make_shared<Texture>(kWidth, kHeight, paint, TextureOptions{.wrap = TextureWrap::Repeat, .mipmaps = true});
-    return MakeMaterial({.texture = texture, .gloss = look > 0 ? 1 : ball.gloss, .metallic = ball.metallic});
+    return MakeMaterial(
+        {.texture = texture, .gloss = look > 0 ? 1 : ball.gloss, .metallic = ball.metallic, .cutAway = false});
 }
 
 void AddGlitter(SceneObject& model) {
