@@ -74,9 +74,9 @@ void RenderQueue::AddMesh(const Renderer& owner, const std::shared_ptr<const Mes
         MeshDraw draw{&mesh, submesh, material, toWorld, Mirrors(toWorld), receives, view_.DepthOf(inWorld.center)};
         hasShadowReceivers_ |= seen && receives;
         if (nearShadows && owner.castShadows) casters_.push_back(draw);
+        if (seen && material->blend != Blend::Opaque) blended_.push_back({draw, owner.sortingOrder, draw.depth});
         draw.cutAway = mayCut && material->cutAway;
         if (seen && material->blend == Blend::Opaque) opaque_.push_back(draw);
-        if (seen && material->blend != Blend::Opaque) blended_.push_back({draw, owner.sortingOrder, draw.depth});
     }
 }
 

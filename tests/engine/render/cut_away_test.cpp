@@ -55,12 +55,20 @@ TEST_F(CutAways, AWallBeforeTheBallOpensInALatticeAroundItAndNowhereElse) {
     }
 }
 
-TEST_F(CutAways, NothingOpensBehindTheBallOrWhereTheMaterialForbidsIt) {
-    for (const auto& [z, cuttable] : {std::pair(2.0f, true), {-2.0f, false}}) {
+TEST_F(CutAways, NothingOpensBehindTheBallNorWhenSeeThroughOrForbidden) {
+    const struct {
+        float z;
+        bool cuttable;
+        Blend blend;
+    } cases[] = {{2, true, Blend::Opaque}, {-2, false, Blend::Opaque}, {-2, true, Blend::Alpha}};
+    for (const auto& [z, cuttable, blend] : cases) {
         MeshRenderer& wall = Wall(z);
-        wall.OwnMaterial().cutAway = cuttable;
+        Material& look = wall.OwnMaterial();
+        look.cutAway = cuttable;
+        look.blend = blend;
+        look.color.a = 0.8f;
         const Bitmap plain = Shot(false);
-        EXPECT_EQ(CountChangedBeyond(plain, Shot(true), 0), 0) << z;
+        EXPECT_EQ(CountChangedBeyond(plain, Shot(true), 0), 0) << z << cuttable;
         wall.Object().DestroyNow();
     }
 }
