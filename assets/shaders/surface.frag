@@ -87,7 +87,7 @@ float DitherRank() {
 // in the middle; what is left there keeps it readable as a wall.
 void CutAway() {
     float reach = length(gl_FragCoord.xy - uCutAway.xy) / uCutAway.z;
-    float open = 0.8 * (1.0 - smoothstep(0.45, 1.0, reach));
+    float open = 0.8 * (1.0 - smoothstep(0.65, 1.0, reach));
     if (gl_FragCoord.z < uCutAway.w && open * 16.0 > DitherRank() + 0.5) discard;
 }
 #else

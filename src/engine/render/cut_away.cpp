@@ -5,10 +5,11 @@
 namespace orb {
 namespace {
 
-/// The disc's radius over the target's own on the picture: the rim, where the cut thins out, lies beside it.
-constexpr float kDiscScale = 1.5f;
-/// A few pixels more keep a far target from closing its lattice into a dot.
-constexpr float kDiscPadding = 4;
+/// The disc's radius over the target's own on the picture. The cut thins out across the target's outline and ends
+/// just beyond it, so that a floor or a rim just before the target is left whole.
+constexpr float kDiscScale = 1.3f;
+/// A couple of pixels more keep a far target from closing its lattice into a dot.
+constexpr float kDiscPadding = 2;
 
 Vector4 ToClip(const View& view, const Vector3& point) {
     return view.worldToClip * Vector4(point, 1);

@@ -16,7 +16,7 @@ protected:
         camera.keepVisible = keepBall ? std::optional(Sphere{kZero, 0.5f}) : std::nullopt;
         return Graphics::Screenshot();
     }
-    /// The ball's radius on the picture is about 22 pixels, and the disc's 36.
+    /// The ball's radius on the picture is about 22 pixels, and the disc's 30.
     static float FromBall(int x, int y) { return std::hypot(x + 0.5f - 100, y + 0.5f - 100); }
     static bool IsBall(Color32 pixel) { return pixel.r > 200 && pixel.g < 50; }
     static int CountChangedBeyond(const Bitmap& a, const Bitmap& b, float radius) {
