@@ -238,16 +238,17 @@ TEST_F(UiPixels, APictureAtItsNativeSizeIsPaintedOnceHoweverLargeItIsShown) {
 }
 
 TEST_F(UiPixels, OldScreensDoNotSplitTheAtlasForGood) {
-    Image& picture = Paint(Box(root, {0, 0}, {1000, 1000}), kWhite);
+    // Each screen's picture is about the largest that shares a page, so a page fills after a few screens.
+    Image& picture = Paint(Box(root, {0, 0}, {500, 500}), kWhite);
     Label(Box(root, {0, 1200}, {1000, 100}), "Still here").color = kBlue;
     const int textPixels = FindPatch(kBlue).count;
-    for (int screen = 0; screen < 20; ++screen) {
-        picture.sprite = Sprite::FromPainter({1000, 1000}, [](int w, int h) { return Bitmap(w, h, ToColor32(kRed)); });
+    for (int screen = 0; screen < 40; ++screen) {
+        picture.sprite = Sprite::FromPainter({500, 500}, [](int w, int h) { return Bitmap(w, h, ToColor32(kRed)); });
         game.RunFrames();
         Graphics::DrawFrame();
     }
     EXPECT_EQ(Graphics::Stats().drawCalls, 1);
-    EXPECT_EQ(FindPatch(kRed).count, 500 * 500);
+    EXPECT_EQ(FindPatch(kRed).count, 250 * 250);
     EXPECT_EQ(FindPatch(kBlue).count, textPixels);
 }
 

@@ -15,11 +15,13 @@ namespace orb {
 namespace {
 
 constexpr int kPageWidth = 2048;
-/// A page holds what a few screens show: fewer would split a screen between pages and add draw calls, and more
+/// A page holds what a couple of screens show: fewer would split a screen between pages and add draw calls, and more
 /// would only take memory, as the driver keeps every pixel of a page whether it is used or not.
-constexpr int kScreensPerPage = 4;
+constexpr int kScreensPerPage = 2;
 constexpr int kLowestPage = 512;
-constexpr int kLargestShared = 512 * 512;  ///< In pixels.
+/// In pixels. A few larger pictures, such as a prize wheel's, would fill a page and make it start afresh, painting
+/// again every glyph on show; alone, each costs a draw call and is let go soon after it leaves the screen.
+constexpr int kLargestShared = 256 * 256;
 /// The same for a picture whose size keeps changing. Its old sizes are not drawn again, and on a page the larger
 /// ones would soon fill it and make it start afresh.
 constexpr int kLargestResizingShared = 128 * 128;
