@@ -4,6 +4,10 @@
 #include "engine/render/sky.h"
 #include "game_support/meta_test.h"
 #include "meta/game_play.h"
+#include "meta/popups/bonuses/popup_battle_pass.h"
+#include "meta/popups/pin_ball/popup_pin_ball.h"
+#include "meta/popups/shops/popup_shop_ball.h"
+#include "meta/popups/shops/shop_theme.h"
 #include "play/ball/ball_behaviour.h"
 
 namespace orb {
@@ -19,6 +23,20 @@ struct Shops : MetaTest {
     }
     static const GameManager& Tables() { return *GameManager::Instance; }
 };
+
+// So that a player who never opens them does not hold their pictures, meshes and bodies through every level.
+TEST_F(Shops, TheShopsThePassAndThePinBallAreBuiltWhenFirstOpened) {
+    LaunchWith(0);
+    const auto built = [] {
+        return std::array{
+            Scene::Find<PopupShopBall>(Search::All) != nullptr, Scene::Find<Shop_Theme>(Search::All) != nullptr,
+            Scene::Find<PopupBattlePass>(Search::All) != nullptr, Scene::Find<PopupPinBall>(Search::All) != nullptr};
+    };
+    EXPECT_EQ(built(), (std::array{false, false, false, false}));
+    Taps({"Balls"});
+    EXPECT_EQ(built(), (std::array{true, false, false, false}));
+    EXPECT_TRUE(game->CanTap("Ball1"));
+}
 
 TEST_F(Shops, ABallIsPreviewedBoughtWithTheLastCoinAndOnlyThenSelected) {
     LaunchWith(0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "content/kit/kit.h"
@@ -36,6 +38,13 @@ struct ScreenContext {
     /// Puts an entry on the menu, to be bound. Its first caption is its name for tools and tests.
     kit::TextButtonView Entry(MenuEntry entry) const;
 };
+
+/// Keeps a place in `layer`, in which `build` makes a page when it is first wanted (`PageOnDemand`). What `build`
+/// holds must outlive the scene's making: the context does not.
+template <class T>
+std::function<T&()> BuildWhenWanted(kit::Node layer, std::string name, std::function<T&(kit::Node place)> build) {
+    return [place = kit::Group(layer, std::move(name)), build = std::move(build)]() -> T& { return build(place); };
+}
 
 /// Hides a page or a popup until it is wanted, and makes it a `MenuScreen`, with what the back key does there.
 void MakeScreen(kit::Node screen, Action onBack = {});

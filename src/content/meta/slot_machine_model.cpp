@@ -36,10 +36,10 @@ constexpr float kSide = 3;
 const Quaternion kAlongX = Euler(0, 0, 90);
 
 /// Four rods round a rect that faces the camera.
-void AddFrame(MeshBuilder& mesh, const Vector3& centre, Vector2 half, float radius) {
+void AddFrame(MeshBuilder& mesh, const Vector3& centre, Vector2 half, float radius, int segments = 24) {
     for (const float side : {-1.0f, 1.0f}) {
-        mesh.At(centre + Vector3(side * half.x, 0, 0)).AddCapsule(radius, 2 * (half.y + radius));
-        mesh.At(centre + Vector3(0, side * half.y, 0), kAlongX).AddCapsule(radius, 2 * (half.x + radius));
+        mesh.At(centre + Vector3(side * half.x, 0, 0)).AddCapsule(radius, 2 * (half.y + radius), segments);
+        mesh.At(centre + Vector3(0, side * half.y, 0), kAlongX).AddCapsule(radius, 2 * (half.x + radius), segments);
     }
 }
 
@@ -61,10 +61,12 @@ MeshPtr CabinetMesh() {
 }
 
 MeshPtr TrimMesh() {
+    // Rods this thin show no facets with half the segments, which saves a third of the machine's triangles.
+    constexpr int kThinSegments = 12;
     MeshBuilder mesh;
-    AddFrame(mesh, {0, 0, kFront - 0.05f}, kWindow, 0.16f);
-    AddFrame(mesh, {0, 2.95f, kFront - 0.32f}, {2.15f, 0.55f}, 0.09f);
-    AddFrame(mesh, {0, -2.55f, kFront - 0.05f}, {1.5f, 0.42f}, 0.12f);
+    AddFrame(mesh, {0, 0, kFront - 0.05f}, kWindow, 0.16f, kThinSegments);
+    AddFrame(mesh, {0, 2.95f, kFront - 0.32f}, {2.15f, 0.55f}, 0.09f, kThinSegments);
+    AddFrame(mesh, {0, -2.55f, kFront - 0.05f}, {1.5f, 0.42f}, 0.12f, kThinSegments);
     AddSlab(mesh, {0, -3.6f, kFront - 0.45f}, {kSide + 0.25f, 0.32f}, 0.3f);
     mesh.At({kSide + 0.25f, -0.5f, 0}, kAlongX).AddCylinder(0.45f, 0.7f);
     for (const float side : {-1.0f, 1.0f}) {

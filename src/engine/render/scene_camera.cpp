@@ -63,6 +63,10 @@ Ray SceneCamera::ScreenPointToRay(Vector2 point) const {
     return {origin, Normalized(ScreenToWorldPoint({point, farClip}) - origin)};
 }
 
+bool SceneCamera::Prepare() const {
+    return gl::Pipeline::Get().PrepareCamera(*this);
+}
+
 void SceneCamera::Render() const {
     gl::Pipeline::Get().DrawToTexture(*this, {});
 }

@@ -61,6 +61,11 @@ public:
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vector2 point) const;
 
+    /// Does the next piece of what its first picture would otherwise do at once, even while it is disabled: paints and
+    /// uploads the textures of what it sees, uploads the meshes, and last draws a tiny picture, which makes the driver
+    /// compile its shaders. False after that, when a call keeps what it draws into made. It sees only enabled
+    /// renderers.
+    bool Prepare() const;
     /// Draws into `targetTexture` now, even while disabled. Throws when it has none.
     void Render() const;
     /// The same, but only the meshes and sprites for which `shader` has a stand-in by `tag`, and with that.

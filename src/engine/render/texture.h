@@ -52,6 +52,8 @@ public:
 
     /// Whether it has a `paint` that has not run yet.
     bool AwaitsPainting() const { return paint_ != nullptr; }
+    /// Whether its next `Bind` has anything to paint, upload or mipmap.
+    bool AwaitsUpload() const { return paint_ || !object_.Exists() || !patches_.empty() || mipmapsStale_; }
     /// Runs the `paint` of each that awaits it, several at once, so that a frame that first draws many such textures
     /// takes a fraction of the time. Each `paint` must then change nothing but its own picture.
     static void PaintSideBySide(std::span<Texture* const> textures);

@@ -27,7 +27,7 @@ void GameUI::ReopenMenu() const {
 }
 
 void GameUI::OpenMenu() {
-    if (!IsShown(Pn_SHopTheme)) ReopenMenu();
+    if (!IsShown(Pn_SHopTheme.IfBuilt())) ReopenMenu();
     obj_txtlevel->SetActive(true);
 }
 
@@ -68,7 +68,7 @@ bool GameUI::IsBattlePassOpen() const {
 
 void GameUI::Btn_BattlePass() {
     if (IsBattlePassOpen()) {
-        LeaveMenuFor(pn_BattlePass);
+        LeaveMenuFor(pn_BattlePass.Get());
         key_bar->SetActive(false);
     } else {
         Replay(*txt_BattlePass);
@@ -82,7 +82,7 @@ void GameUI::Back_BattlePass() {
 }
 
 void GameUI::Complete_Back_BattlePass() {
-    ReturnToMenuFrom(pn_BattlePass);
+    ReturnToMenuFrom(pn_BattlePass.Get());
 }
 
 void GameUI::btn_CoinBonus() {

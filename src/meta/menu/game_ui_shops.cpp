@@ -25,13 +25,13 @@ void GameUI::BTN_Store() {
 
 void GameUI::BTN_ShopTheme() {
     EnterShop();
-    Pn_SHopTheme->SetActive(true);
+    Pn_SHopTheme.Get()->SetActive(true);
     ReportClick("theme_shop");
 }
 
 void GameUI::BTN_SHopBall() {
     EnterShop();
-    popupShopBall->Show();
+    popupShopBall.Get()->Show();
     ReportClick("ball_shop");
 }
 
@@ -60,10 +60,10 @@ void GameUI::Complete_BackBall(bool isShopBall) {
     if (isShopBall) {
         GamePlay::Instance().LoadBallBackShop();
         GamePlay::Instance().LoadTrailBackShop();
-        popupShopBall->Close();
+        popupShopBall.Get()->Close();
     } else {
         LoadOwnLook();
-        Pn_SHopTheme->SetActive(false);
+        Pn_SHopTheme.Get()->SetActive(false);
     }
     Countdown(true);
     ReopenMenu();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "meta/menu/page_on_demand.h"
 
 namespace orb {
 
@@ -8,6 +9,7 @@ class PopupGiftBox;
 class PopupRating;
 class PopupShopBall;
 class PopupStore;
+class PopupUpgradeBall;
 class SceneObject;
 
 /// The part of `GameUI` that knows the pages and popups of the play scene.
@@ -23,7 +25,7 @@ struct PanelSet {
     Ref<SceneObject> pn_LevelCompleteBonus;
     Ref<SceneObject> pn_RaceComplete;
     Ref<SceneObject> pn_OpenCheft;
-    Ref<SceneObject> pnPinBall;
+    PageOnDemand<SceneObject> pnPinBall;
     Ref<PopupRating> popupRating;
 
     // Prizes
@@ -35,14 +37,15 @@ struct PanelSet {
     Ref<PopupGiftBox> popupGiftBox;
 
     // Shops
-    Ref<PopupShopBall> popupShopBall;
-    Ref<SceneObject> Pn_SHopTheme;
+    PageOnDemand<PopupShopBall> popupShopBall;
+    Ref<PopupUpgradeBall> popupUpgradeBall;  ///< Which the ball shop opens.
+    PageOnDemand<SceneObject> Pn_SHopTheme;
     Ref<PopupStore> popupStore;
     Ref<SceneObject> pn_sugeggstItem;
     Ref<SceneObject> pn_View;  ///< Nothing but a way back, over the whole map seen from above.
 
     // Bonuses
-    Ref<SceneObject> pn_BattlePass;
+    PageOnDemand<SceneObject> pn_BattlePass;
     Ref<SceneObject> PN_Dailybonus;
     Ref<SceneObject> pn_Event;
 };

@@ -102,7 +102,7 @@ void PopupComplete::Next() {
 
 void PopupComplete::PinBall() {
     Hide();
-    GameUI::Instance().pnPinBall->SetActive(true);
+    GameUI::Instance().pnPinBall.Get()->SetActive(true);
 }
 
 void PopupComplete::GiftBox() {

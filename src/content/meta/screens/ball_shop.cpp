@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "meta/menu/game_ui.h"
 #include "meta/popups/shops/popup_shop_ball.h"
+#include "meta/popups/shops/popup_upgrade_ball.h"
 #include "play/ball/ball_behaviour.h"
 
 namespace orb {
@@ -39,15 +40,13 @@ void BuildTrailStage(PopupShopBall& popup, const GameUI& ui) {
     popup.previewTrailAnimator->State("Lap").Track<float>(&stage, run, {{0, 0}, {1.3f, 1, Ease::Linear}}).Looping();
 }
 
-}  // namespace
-
-void BuildBallShop(const ScreenContext& context) {
-    GameUI& ui = context.ui;
-    const shop::Frame frame = shop::BuildFrame(context.pages, "BallShop", "Balls");
+PopupShopBall& BuildPage(Node place, GameUI& ui, const Ref<RigidBody>& ball) {
+    const shop::Frame frame = shop::BuildFrame(place, "BallShop", "Balls");
     MakeScreen(frame.page, [&ui] { ui.BTN_BackSHopBall(); });
     frame.page.back.Bind(ui, &GameUI::BTN_BackSHopBall).WithSound();
     auto& popup = frame.page.Add<PopupShopBall>();
-    ui.popupShopBall = popup;
+    popup.popupUpgrade = ui.popupUpgradeBall;
+    ui.popupUpgradeBall->popupShopBall = popup;
 
     using namespace collections;
     popup.pageSkinBall = shop::AddShelf(frame, Goods::kBalls, "Ball", std::vector<Sprite>(Balls().size()));
@@ -66,8 +65,19 @@ void BuildBallShop(const ScreenContext& context) {
                               .CenteredOn(TopRight, {-130, 200})
                               .Bind(popup, &PopupShopBall::OnClickButtonUpgrade);
 
-    popup.BallRigidbody = context.rig.ball.Object().Get<RigidBody>();
+    popup.BallRigidbody = ball;
     BuildTrailStage(popup, ui);
+    return popup;
+}
+
+}  // namespace
+
+void BuildBallShop(const ScreenContext& context) {
+    GameUI& ui = context.ui;
+    const Ref<RigidBody> ball = context.rig.ball.Object().Get<RigidBody>();
+    ui.popupShopBall.build = BuildWhenWanted<PopupShopBall>(
+        context.pages, "BallShopPlace",
+        [&ui, ball](Node place) -> PopupShopBall& { return BuildPage(place, ui, ball); });
     context.Entry(MenuEntry::Balls).Bind(ui, &GameUI::BTN_SHopBall);
 }
 

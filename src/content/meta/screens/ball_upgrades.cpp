@@ -72,8 +72,7 @@ void BuildBallUpgrades(const ScreenContext& context) {
     auto& popup = frame.page.Add<PopupUpgradeBall>();
     MakeScreen(frame.page, [&popup] { popup.Close(); });
     frame.page.back.Bind(popup, &PopupUpgradeBall::OnClickedBackButton);
-    popup.popupShopBall = context.ui.popupShopBall;
-    popup.popupShopBall->popupUpgrade = popup;
+    context.ui.popupUpgradeBall = popup;
 
     const Node column = Column(frame.sheet, 20);
     const Node levels = Row(column);

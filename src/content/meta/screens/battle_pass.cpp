@@ -57,14 +57,10 @@ void AddTier(Node track, int tier, PopupBattlePass& pass) {
     pass.List_Itemvip.push_back(AddReward(row, tier, true));
 }
 
-}  // namespace
-
-void BuildBattlePass(const ScreenContext& context) {
-    GameUI& ui = context.ui;
-    const auto page = Page(context.pages, "BattlePass", "Pass", tone::kPurple);
+SceneObject& BuildPage(Node place, GameUI& ui) {
+    const auto page = Page(place, "BattlePass", "Pass", tone::kPurple);
     MakeScreen(page, [&ui] { ui.Back_BattlePass(); });
     page.back.Bind(ui, &GameUI::Back_BattlePass);
-    ui.pn_BattlePass = page;
 
     auto& pass = page.Add<PopupBattlePass>();
     AddProgress(page, pass);
@@ -74,7 +70,15 @@ void BuildBattlePass(const ScreenContext& context) {
     const auto track = ScrollColumn(page, 0).Fill({.top = 430});
     pass.track = track;
     for (int tier = 0; tier < GameManager::Instance->Data_BatleFree.Count(); ++tier) AddTier(track, tier, pass);
+    return page.Object();
+}
 
+}  // namespace
+
+void BuildBattlePass(const ScreenContext& context) {
+    GameUI& ui = context.ui;
+    ui.pn_BattlePass.build = BuildWhenWanted<SceneObject>(
+        context.pages, "BattlePassPlace", [&ui](Node place) -> SceneObject& { return BuildPage(place, ui); });
     context.Entry(MenuEntry::Pass).Bind(ui, &GameUI::Btn_BattlePass);
 }
 

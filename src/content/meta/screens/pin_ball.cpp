@@ -112,12 +112,9 @@ void BuildWorld(PopupPinBall& popup) {
     popup.breakPig->onBroken.Subscribe(&popup, &PopupPinBall::EndBreak);
 }
 
-}  // namespace
-
-void BuildPinBall(const ScreenContext& context) {
-    const Node page = Stage(context.pages, "PinBall", "Pin-ball", tone::kBlue);
+SceneObject& BuildPage(Node place) {
+    const Node page = Stage(place, "PinBall", "Pin-ball", tone::kBlue);
     MakeScreen(page);
-    context.ui.pnPinBall = page;
     auto& popup = page.Add<PopupPinBall>();
     BuildWorld(popup);
 
@@ -137,6 +134,13 @@ void BuildPinBall(const ScreenContext& context) {
     popup.txtnote = note;
     BuildButtons(column, popup);
     BuildPrizes(page.Object(), popup);
+    return page.Object();
+}
+
+}  // namespace
+
+void BuildPinBall(const ScreenContext& context) {
+    context.ui.pnPinBall.build = BuildWhenWanted<SceneObject>(context.pages, "PinBallPlace", BuildPage);
 }
 
 }  // namespace orb

@@ -49,8 +49,10 @@ void BuildSlotMachine(const ScreenContext& context) {
 
     const auto entry = context.Entry(MenuEntry::Slots).WithSound();
     Icon(entry, icon::kAd, 72).CenteredOn(TopRight, {-18, -18});
-    entry.Bind(popup,
-               [&popup] { ShowRewardedAd("menuSlotMachine", popup, [&popup] { popup.Object().SetActive(true); }); });
+    entry.Bind(popup, [&popup] {
+        popup.Prepare();
+        ShowRewardedAd("menuSlotMachine", popup, [&popup] { popup.Object().SetActive(true); });
+    });
 }
 
 }  // namespace orb

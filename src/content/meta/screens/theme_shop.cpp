@@ -8,12 +8,12 @@ namespace orb {
 using namespace kit;
 using namespace collections;
 
-void BuildThemeShop(const ScreenContext& context) {
-    GameUI& ui = context.ui;
-    const shop::Frame frame = shop::BuildFrame(context.pages, "ThemeShop", "Themes");
+namespace {
+
+SceneObject& BuildPage(Node place, GameUI& ui) {
+    const shop::Frame frame = shop::BuildFrame(place, "ThemeShop", "Themes");
     MakeScreen(frame.page, [&ui] { ui.BTN_BackSHopTheme(); });
     frame.page.back.Bind(ui, &GameUI::BTN_BackSHopTheme);
-    ui.Pn_SHopTheme = frame.page;
 
     auto& popup = frame.page.Add<Shop_Theme>();
     popup.objlistTheme = shop::AddShelf(frame, Goods::kThemes, "Sky", shop::IconsOf(Skies(), SkyIcon));
@@ -22,6 +22,15 @@ void BuildThemeShop(const ScreenContext& context) {
 
     const auto tabs = shop::AddTabs(frame, {{"Skies", icon::kSky}, {"Roads", icon::kRoad}});
     tabs.bar->onChosen.Subscribe(&popup, [&popup](int tab) { popup.BTn_Tab(Shop_Theme::kThemeTab + tab); });
+    return frame.page.Object();
+}
+
+}  // namespace
+
+void BuildThemeShop(const ScreenContext& context) {
+    GameUI& ui = context.ui;
+    ui.Pn_SHopTheme.build = BuildWhenWanted<SceneObject>(
+        context.pages, "ThemeShopPlace", [&ui](Node place) -> SceneObject& { return BuildPage(place, ui); });
     context.Entry(MenuEntry::Themes).Bind(ui, &GameUI::BTN_ShopTheme);
 }
 

@@ -42,6 +42,11 @@ MeshBuffers& MeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
     return buffers_.try_emplace(mesh.get(), mesh).first->second;
 }
 
+bool MeshCache::Holds(const Mesh* mesh) const {
+    const auto known = buffers_.find(mesh);
+    return known != buffers_.end() && !known->second.IsOrphan();
+}
+
 void MeshCache::DropOrphans() {
     std::erase_if(buffers_, [](const auto& entry) { return entry.second.IsOrphan(); });
 }

@@ -35,6 +35,8 @@ private:
 class MeshCache {
 public:
     MeshBuffers& Get(const std::shared_ptr<const Mesh>& mesh);
+    /// Whether `Get` would find it uploaded.
+    bool Holds(const Mesh* mesh) const;
     void DropOrphans();
 
 private:

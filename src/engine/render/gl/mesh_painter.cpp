@@ -1,5 +1,7 @@
 #include "engine/render/gl/mesh_painter.h"
 
+#include <bit>
+
 #include <glm/matrix.hpp>
 
 #include "engine/render/gl/capabilities.h"
@@ -118,6 +120,16 @@ void MeshPainter::PaintSurfaces(std::span<const MeshDraw> draws, const Lighting&
     });
 }
 
+bool MeshPainter::UploadMeshes(std::span<const MeshDraw> draws) {
+    bool uploaded = false;
+    for (const MeshDraw& draw : draws) {
+        if (meshes_.Holds(draw.mesh->get())) continue;
+        meshes_.Get(*draw.mesh);
+        uploaded = true;
+    }
+    return uploaded;
+}
+
 void MeshPainter::UploadInstances(std::span<const MeshDraw> draws) {
     std::vector<InstanceRows> rows;
     rows.reserve(draws.size());
@@ -126,17 +138,37 @@ void MeshPainter::UploadInstances(std::span<const MeshDraw> draws) {
     glBufferData(GL_ARRAY_BUFFER, rows.size() * sizeof(InstanceRows), rows.data(), GL_STREAM_DRAW);
 }
 
-Program& MeshPainter::SurfaceProgram(const MeshDraw& draw) {
+bool MeshPainter::PrepareMix(std::span<const MeshDraw> draws, const Lighting& lighting) {
+    const auto isPowerOfTwo = [](int size) { return std::has_single_bit(static_cast<unsigned>(size)); };
+    for (const MeshDraw& draw : draws) {
+        const Material& material = *draw.material;
+        Mix mix{FeaturesOf(draw), material.blend != Blend::Opaque, material.doubleSided, draw.mirrored, std::nullopt};
+        if (const Texture* texture = material.texture.get()) {
+            const TextureOptions& options = texture->Options();
+            mix.sampling = std::tuple(options.wrap, options.filter, options.format, options.mipmaps,
+                                      isPowerOfTwo(texture->Width()) && isPowerOfTwo(texture->Height()));
+        }
+        if (!preparedMixes_.insert(mix).second) continue;
+        PaintSurfaces(std::array{draw}, lighting);
+        return true;
+    }
+    return false;
+}
+
+MeshPainter::Features MeshPainter::FeaturesOf(const MeshDraw& draw) const {
     const Texture* texture = draw.material->texture.get();
     const QualitySettings& quality = Quality::Settings();
     const bool driverBlurs = Capabilities::Get().maxAnisotropy <= 1;
-    const Features features{
-        .textured = texture != nullptr,
-        .crisp = texture && texture->Options().anisotropy > 1 && quality.crispTextures && driverBlurs,
-        .shadowed = draw.receivesShadows,
-        .softShadows = draw.receivesShadows && quality.softShadows,
-        .glossy = draw.material->gloss > 0,
-        .cutAway = draw.cutAway};
+    return {.textured = texture != nullptr,
+            .crisp = texture && texture->Options().anisotropy > 1 && quality.crispTextures && driverBlurs,
+            .shadowed = draw.receivesShadows,
+            .softShadows = draw.receivesShadows && quality.softShadows,
+            .glossy = draw.material->gloss > 0,
+            .cutAway = draw.cutAway};
+}
+
+Program& MeshPainter::SurfaceProgram(const MeshDraw& draw) {
+    const Features features = FeaturesOf(draw);
     if (const auto known = surfacePrograms_.find(features); known != surfacePrograms_.end()) return known->second;
 
     const ShaderSource source = ShaderSource::Load("surface", {{"TEXTURED", features.textured},

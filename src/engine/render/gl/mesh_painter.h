@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "engine/render/frame_stats.h"
 #include "engine/render/gl/mesh_cache.h"
@@ -8,6 +10,7 @@
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/sky.h"
+#include "engine/render/texture.h"
 
 namespace orb::gl {
 
@@ -30,6 +33,11 @@ public:
     void PaintShadows(std::span<const MeshDraw> draws, const ShadowFit& fit);
     void PaintSurfaces(std::span<const MeshDraw> draws, const Lighting& lighting);
     void DropUnusedMeshes() { meshes_.DropOrphans(); }
+    /// Uploads those of the meshes that are not yet, and tells whether there were any.
+    bool UploadMeshes(std::span<const MeshDraw> draws);
+    /// Paints the unit quad with the material of the first draw whose mix of shader and state this has not painted
+    /// yet, so that the driver compiles that mix now. False when there is none.
+    bool PrepareMix(std::span<const MeshDraw> draws, const Lighting& lighting);
 
 private:
     /// What a variant of the surface shader is compiled with.
@@ -44,6 +52,18 @@ private:
         auto operator<=>(const Features&) const = default;
     };
 
+    /// What the driver compiles a shader for, beside its features.
+    struct Mix {
+        Features features;
+        bool blended;
+        bool doubleSided;
+        bool mirrored;
+        std::optional<std::tuple<TextureWrap, TextureFilter, TextureFormat, bool, bool>> sampling;
+
+        auto operator<=>(const Mix&) const = default;
+    };
+
+    Features FeaturesOf(const MeshDraw& draw) const;
     template <class Prepare>
     void PaintRuns(std::span<const MeshDraw> draws, Prepare prepare);
     void UploadInstances(std::span<const MeshDraw> draws);
@@ -55,6 +75,7 @@ private:
     Object instances_{Object::Kind::Buffer};
     std::map<Features, Program> surfacePrograms_;
     std::map<bool, Program> shadowPrograms_;
+    std::set<Mix> preparedMixes_;
 };
 
 }  // namespace orb::gl

@@ -13,6 +13,7 @@
 #include "engine/render/gl/state.h"
 #include "engine/render/quality.h"
 #include "engine/render/scene_camera.h"
+#include "engine/scene/time.h"
 
 namespace orb::gl {
 namespace {
@@ -64,20 +65,40 @@ std::vector<const SceneCamera*> TakeThoseOf(std::vector<const SceneCamera*>& cam
     return taken;
 }
 
+/// The enabled renderers that a camera sees, in the order in which they are drawn.
+RenderQueue Gather(const SceneCamera& camera, const View& view, std::optional<Frustum> shadowVolume,
+                   const RenderQueue::Replacement& replacement) {
+    RenderQueue queue(view, shadowVolume, replacement);
+    for (const auto& [serial, renderer] : EnabledEntry<Renderer>::All()) {
+        if (renderer->IsSeenBy(camera)) renderer->Submit(queue);
+    }
+    queue.Sort();
+    return queue;
+}
+
+std::vector<MeshDraw> MeshesOf(const RenderQueue& queue) {
+    std::vector<MeshDraw> meshes(queue.ShadowCasters().begin(), queue.ShadowCasters().end());
+    meshes.insert(meshes.end(), queue.Opaque().begin(), queue.Opaque().end());
+    for (const BlendedDraw& draw : queue.Blended()) {
+        if (const auto* mesh = std::get_if<MeshDraw>(&draw.what)) meshes.push_back(*mesh);
+    }
+    return meshes;
+}
+
+/// Those of its meshes, with repeats.
+std::vector<Texture*> TexturesOf(const RenderQueue& queue) {
+    std::vector<Texture*> textures;
+    for (const MeshDraw& draw : MeshesOf(queue)) {
+        if (Texture* texture = draw.material->texture.get()) textures.push_back(texture);
+    }
+    return textures;
+}
+
 /// Each is otherwise painted when first bound, one after another: the frame in which a model with many pictures
 /// first shows took hundreds of milliseconds.
 void PaintNewTextures(const RenderQueue& queue) {
-    std::vector<Texture*> textures;
-    const auto note = [&](const MeshDraw& draw) {
-        Texture* texture = draw.material->texture.get();
-        if (texture && texture->AwaitsPainting()) textures.push_back(texture);
-    };
-    std::ranges::for_each(queue.ShadowCasters(), note);
-    std::ranges::for_each(queue.Opaque(), note);
-    for (const BlendedDraw& draw : queue.Blended()) {
-        if (const auto* mesh = std::get_if<MeshDraw>(&draw.what)) note(*mesh);
-    }
-    if (!textures.empty()) Texture::PaintSideBySide(textures);
+    std::vector<Texture*> textures = TexturesOf(queue);
+    if (std::ranges::any_of(textures, &Texture::AwaitsPainting)) Texture::PaintSideBySide(textures);
 }
 
 /// The lists of the overlays, in the order in which they are painted.
@@ -119,6 +140,9 @@ RenderTexture& Pipeline::DrawFrame() {
 
     RenderTexture& screen = ScreenPicture();
     if (onScreen.empty() || sceneHidden) {
+        // Kept while a page hides the scene, which is drawn again the moment the page goes: made anew, the buffer
+        // took that frame 10 to 20 ms longer.
+        if (!onScreen.empty()) BufferFor(screen);
         screen.BindAsTarget();
         Clear(GL_COLOR_BUFFER_BIT, kBlack);
     } else {
@@ -161,10 +185,12 @@ SceneBuffer& Pipeline::BufferFor(const RenderTexture& target) {
     const int samples = target.antiAliased ? Quality::Settings().samples : 1;
     for (PooledBuffer& pooled : buffers_) {
         if (!pooled.buffer.Matches(target.Width(), target.Height(), samples)) continue;
-        pooled.used = true;
+        pooled.lastUsed = Time::Real();
         return pooled.buffer;
     }
-    return buffers_.emplace_back(target.Width(), target.Height(), samples).buffer;
+    PooledBuffer& made = buffers_.emplace_back(target.Width(), target.Height(), samples);
+    made.lastUsed = Time::Real();
+    return made.buffer;
 }
 
 void Pipeline::DrawCameras(std::span<const SceneCamera* const> cameras, RenderTexture& target,
@@ -179,12 +205,8 @@ void Pipeline::DrawCamera(const SceneCamera& camera, SceneBuffer& buffer, bool f
     const View view = camera.GetView();
     const auto shadows = replacement.shader ? std::nullopt : FitShadows(camera, view);
     const auto volume = shadows ? std::optional(Frustum(shadows->worldToClip)) : std::nullopt;
-    RenderQueue queue(view, volume, replacement);
+    const RenderQueue queue = Gather(camera, view, volume, replacement);
     const Lighting lighting{view, Environment::Sky(), shadows, queue.Cut()};
-    for (const auto& [serial, renderer] : EnabledEntry<Renderer>::All()) {
-        if (renderer->IsSeenBy(camera)) renderer->Submit(queue);
-    }
-    queue.Sort();
     PaintNewTextures(queue);
 
     const bool showsSky = camera.clear == CameraClear::Sky;
@@ -198,6 +220,29 @@ void Pipeline::DrawCamera(const SceneCamera& camera, SceneBuffer& buffer, bool f
     meshes_.PaintSurfaces(queue.Opaque(), lighting);
     if (showsSky) sky_->Paint(lighting.sky, view);
     DrawBlended(queue.Blended(), lighting);
+}
+
+bool Pipeline::PrepareCamera(const SceneCamera& camera) {
+    const View view = camera.GetView();
+    const RenderQueue queue = Gather(camera, view, std::nullopt, {});
+    std::vector<Texture*> textures = TexturesOf(queue);
+    if (std::ranges::any_of(textures, &Texture::AwaitsPainting)) {
+        Texture::PaintSideBySide(textures);
+        return true;
+    }
+    // One a call: with its mipmaps, each took a few milliseconds.
+    const auto unsent = std::ranges::find_if(textures, &Texture::AwaitsUpload);
+    if (unsent != textures.end()) {
+        (*unsent)->Bind();
+        return true;
+    }
+    const std::vector<MeshDraw> draws = MeshesOf(queue);
+    if (meshes_.UploadMeshes(draws) || PrepareMix(draws, view, camera.targetTexture.get())) {
+        return true;
+    }
+    // Its buffer and its target are kept made, with something drawn in them.
+    if (RenderTexture* target = camera.targetTexture.get()) BufferFor(*target).ResolveInto(target->BindAsTarget());
+    return false;
 }
 
 void Pipeline::DrawShadows(std::span<const MeshDraw> casters, const ShadowFit& fit) {
@@ -231,7 +276,10 @@ void Pipeline::PaintOverlays(std::span<const DrawList* const> overlays, Vector2 
 }
 
 void Pipeline::DropWhatIsUnused() {
-    buffers_.remove_if([](PooledBuffer& pooled) { return !std::exchange(pooled.used, false); });
+    // Kept a little, for one that comes back after a moment, as a popup's does after the ad before it: made anew, a
+    // buffer took 10 ms of that frame.
+    constexpr double kGraceSeconds = 1;
+    buffers_.remove_if([](const PooledBuffer& pooled) { return Time::Real() - pooled.lastUsed > kGraceSeconds; });
     meshes_.DropUnusedMeshes();
     // Mesa's holds six megabytes, and comes back when it is needed.
     glReleaseShaderCompiler();

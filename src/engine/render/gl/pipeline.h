@@ -30,13 +30,17 @@ public:
     /// Does the next piece of what the first frame of a 3D scene would otherwise do all at once. False once all is
     /// done. One call a frame behind a loading screen keeps each of its frames short.
     bool Prepare();
+    /// Does the next piece of what a camera's first picture would otherwise do at once: paints the textures of what
+    /// it sees, uploads them, then its meshes, and then meets one mix of shader and state a call. False when none is
+    /// left, which keeps its buffer and target made.
+    bool PrepareCamera(const SceneCamera& camera);
 
 private:
     struct PooledBuffer {
         PooledBuffer(int width, int height, int samples) : buffer(width, height, samples) {}
 
         SceneBuffer buffer;
-        bool used = true;
+        double lastUsed = 0;  ///< In real seconds.
     };
 
     Pipeline();
@@ -60,6 +64,8 @@ private:
     void PrepareSky(bool stars);
     /// One of the mixes of texture, gloss and shadows that surfaces are drawn with.
     void PrepareSurface(int mix);
+    /// The next mix among those draws that has not been met, drawn into the buffer of `target`, or of the screen.
+    bool PrepareMix(std::span<const MeshDraw> draws, const View& view, const RenderTexture* target);
 
     FrameStats stats_;
     DrawListPainter lists_{stats_};

@@ -94,6 +94,14 @@ void Pipeline::PrepareSky(bool stars) {
     sky_->Paint(starry, SampleView());
 }
 
+bool Pipeline::PrepareMix(std::span<const MeshDraw> draws, const View& view, const RenderTexture* target) {
+    BufferFor(target ? *target : ScreenPicture()).Bind();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    return meshes_.PrepareMix(draws, {view, Environment::Sky(), std::nullopt});
+}
+
 void Pipeline::PrepareSurface(int mix) {
     const int kind = mix % kMixesPerTexture;
     const bool cut = kind >= 4;

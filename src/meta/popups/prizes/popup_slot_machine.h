@@ -7,6 +7,7 @@
 
 namespace orb {
 
+class CameraWarmUp;
 class Image;
 class Text;
 
@@ -23,6 +24,8 @@ public:
     Sprite spCoin, spTicket, spMagnet;
     Ref<SceneObject> btn_Play, Btn_Claim;
 
+    /// Builds the machine if need be, and readies its first picture while the ad before the popup covers the screen.
+    void Prepare();
     void Play();
     void LoadRW(const Slotmachine::Prizes& stoppedOn);
     void Claim();
@@ -30,7 +33,13 @@ public:
     void OnEnable() override;
 
 private:
+    Slotmachine& Machine();
+    /// Gives the camera a picture of the preview's size, unless it has one.
+    void ShowPreview();
+    void EndWarmUp();
+
     Slotmachine::Prizes prizes;
+    Ref<CameraWarmUp> warmUp;
 };
 
 }  // namespace orb
