@@ -73,29 +73,7 @@ vec3 Polish(vec3 color, vec3 albedo, float sunlit) {
 }
 #endif
 
-#ifdef CUT_AWAY
-uniform vec4 uCutAway;  // Where the kept target lies on the picture and the disc's radius, in pixels; its near depth.
-
-// The rank of this pixel in a 4 x 4 ordered dither, 0 to 15. Each rank opens pixels spread evenly over the cell.
-float DitherRank() {
-    ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
-    int across = cell.x ^ cell.y;
-    return float((across & 1) << 3 | (cell.y & 1) << 2 | (across & 2) | (cell.y & 2) >> 1);
-}
-
-// What stands before the target is opened in a lattice fixed to the screen, so that it cannot flicker. It opens most
-// in the middle; what is left there keeps it readable as a wall.
-void CutAway() {
-    float reach = length(gl_FragCoord.xy - uCutAway.xy) / uCutAway.z;
-    float open = 0.8 * (1.0 - smoothstep(0.65, 1.0, reach));
-    if (gl_FragCoord.z < uCutAway.w && open * 16.0 > DitherRank() + 0.5) discard;
-}
-#else
-void CutAway() {}
-#endif
-
 void main() {
-    CutAway();
     vec4 texel = Texel();
     vec3 albedo = texel.rgb * vColor.rgb;
     albedo = mix(vec3(dot(albedo, vec3(0.3, 0.59, 0.11))), albedo, uSaturation);

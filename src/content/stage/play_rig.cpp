@@ -63,7 +63,7 @@ SceneObject& BuildSkin(SceneObject& parent) {
     const auto paint = [] { return Bitmap::Generate(512, 256, SwirlAt); };
     const auto texture = std::make_shared<Texture>(512, 256, paint, kSurfaceTexture);
     SceneObject& skin = parent.AddChild("Skin").SetLocalScale(Vector3(2 * kBallRadius));
-    skin.Add<MeshRenderer>(Primitives::Sphere(), MakeMaterial({.texture = texture, .gloss = 1, .cutAway = false}));
+    skin.Add<MeshRenderer>(Primitives::Sphere(), MakeMaterial({.texture = texture, .gloss = 1}));
     return skin;
 }
 

@@ -31,9 +31,6 @@ struct Material {
     bool lit = true;           ///< False shows the colours as they are, with no sun and no shadow.
     bool hazy = true;          ///< False stays clear at any distance.
     bool doubleSided = false;
-    /// Whether it opens where it stands before what a camera keeps in sight. Only opaque surfaces are ever cut; turn
-    /// it off for what is kept in sight itself.
-    bool cutAway = true;
     Blend blend = Blend::Opaque;
     /// Names and values by which a `ReplacementShader` picks what to draw instead.
     std::vector<std::pair<std::string, std::string>> tags;

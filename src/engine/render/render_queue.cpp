@@ -10,7 +10,7 @@ namespace orb {
 namespace {
 
 auto CallKey(const MeshDraw& draw) {
-    return std::tuple(draw.mesh->get(), draw.submesh, draw.material, draw.mirrored, draw.receivesShadows, draw.cutAway);
+    return std::tuple(draw.mesh->get(), draw.submesh, draw.material, draw.mirrored, draw.receivesShadows);
 }
 
 bool Mirrors(const Matrix4& matrix) {
@@ -49,11 +49,7 @@ bool MeshDraw::SharesCallWith(const MeshDraw& other) const {
 }
 
 RenderQueue::RenderQueue(const View& view, std::optional<Frustum> shadowVolume, Replacement replacement)
-    : view_(view),
-      frustum_(view.worldToClip),
-      shadowVolume_(std::move(shadowVolume)),
-      replacement_(replacement),
-      cut_(replacement.shader ? std::nullopt : CutAway::Of(view)) {}
+    : view_(view), frustum_(view.worldToClip), shadowVolume_(std::move(shadowVolume)), replacement_(replacement) {}
 
 void RenderQueue::AddMesh(const Renderer& owner, const std::shared_ptr<const Mesh>& mesh,
                           std::span<const MaterialPtr> materials, const Matrix4& toWorld, const Bounds& bounds) {
@@ -63,7 +59,6 @@ void RenderQueue::AddMesh(const Renderer& owner, const std::shared_ptr<const Mes
     const bool nearShadows = shadowVolume_ && shadowVolume_->MayContain(inWorld);
     if (!seen && !nearShadows) return;
 
-    const bool mayCut = seen && cut_ && cut_->MayCut(inWorld, view_);
     const int count = static_cast<int>(std::min(materials.size(), mesh->submeshes.size()));
     for (int submesh = 0; submesh < count; ++submesh) {
         const Material* material = materials[submesh].get();
@@ -71,12 +66,12 @@ void RenderQueue::AddMesh(const Renderer& owner, const std::shared_ptr<const Mes
         if (!material || mesh->submeshes[submesh].empty()) continue;
 
         const bool receives = nearShadows && owner.receiveShadows && material->lit;
-        MeshDraw draw{&mesh, submesh, material, toWorld, Mirrors(toWorld), receives, view_.DepthOf(inWorld.center)};
+        const MeshDraw draw{
+            &mesh, submesh, material, toWorld, Mirrors(toWorld), receives, view_.DepthOf(inWorld.center)};
         hasShadowReceivers_ |= seen && receives;
         if (nearShadows && owner.castShadows) casters_.push_back(draw);
-        if (seen && material->blend != Blend::Opaque) blended_.push_back({draw, owner.sortingOrder, draw.depth});
-        draw.cutAway = mayCut && material->cutAway;
         if (seen && material->blend == Blend::Opaque) opaque_.push_back(draw);
+        if (seen && material->blend != Blend::Opaque) blended_.push_back({draw, owner.sortingOrder, draw.depth});
     }
 }
 

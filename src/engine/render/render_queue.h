@@ -7,7 +7,6 @@
 #include <variant>
 #include <vector>
 
-#include "engine/render/cut_away.h"
 #include "engine/render/material.h"
 #include "engine/render/view.h"
 
@@ -27,7 +26,6 @@ struct MeshDraw {
     bool mirrored;  ///< Whether `toWorld` turns it inside out.
     bool receivesShadows;
     float depth;
-    bool cutAway = false;  ///< Whether it may stand before what the view keeps in sight, and so is cut open.
 
     /// Whether one call can draw both as instances.
     bool SharesCallWith(const MeshDraw& other) const;
@@ -58,8 +56,6 @@ public:
     RenderQueue(const View& view, std::optional<Frustum> shadowVolume, Replacement replacement);
 
     const View& GetView() const { return view_; }
-    /// Where surfaces are cut open to keep the view's target in sight, if anywhere.
-    const std::optional<CutAway>& Cut() const { return cut_; }
     /// False only when the box lies wholly out of view.
     bool MaySee(const Bounds& box) const { return frustum_.MayContain(box); }
 
@@ -81,7 +77,6 @@ private:
     Frustum frustum_;
     std::optional<Frustum> shadowVolume_;
     Replacement replacement_;
-    std::optional<CutAway> cut_;
     bool hasShadowReceivers_ = false;
     std::vector<MeshDraw> casters_;
     std::vector<MeshDraw> opaque_;

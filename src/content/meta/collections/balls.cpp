@@ -47,8 +47,7 @@ MaterialPtr MaterialOf(const BallLook& ball, int look) {
     };
     const auto texture =
         std::make_shared<Texture>(kWidth, kHeight, paint, TextureOptions{.wrap = TextureWrap::Repeat, .mipmaps = true});
-    return MakeMaterial(
-        {.texture = texture, .gloss = look > 0 ? 1 : ball.gloss, .metallic = ball.metallic, .cutAway = false});
+    return MakeMaterial({.texture = texture, .gloss = look > 0 ? 1 : ball.gloss, .metallic = ball.metallic});
 }
 
 void AddGlitter(SceneObject& model) {

@@ -67,10 +67,6 @@ void SetShadows(Program& program, const ShadowFit& fit) {
     program.Set("uShadowTexel", 1.0f / fit.mapSize);
 }
 
-void SetCut(Program& program, const CutAway& cut) {
-    program.Set("uCutAway", Vector4(cut.center, cut.radius, cut.windowDepth));
-}
-
 }  // namespace
 
 Vector2 Lighting::Haze() const {
@@ -116,7 +112,6 @@ void MeshPainter::PaintSurfaces(std::span<const MeshDraw> draws, const Lighting&
         SetMaterial(program, *draw.material);
         SetLighting(program, lighting, *draw.material);
         if (draw.receivesShadows) SetShadows(program, *lighting.shadows);
-        if (draw.cutAway) SetCut(program, *lighting.cut);
     });
 }
 
@@ -163,8 +158,7 @@ MeshPainter::Features MeshPainter::FeaturesOf(const MeshDraw& draw) const {
             .crisp = texture && texture->Options().anisotropy > 1 && quality.crispTextures && driverBlurs,
             .shadowed = draw.receivesShadows,
             .softShadows = draw.receivesShadows && quality.softShadows,
-            .glossy = draw.material->gloss > 0,
-            .cutAway = draw.cutAway};
+            .glossy = draw.material->gloss > 0};
 }
 
 Program& MeshPainter::SurfaceProgram(const MeshDraw& draw) {
@@ -175,8 +169,7 @@ Program& MeshPainter::SurfaceProgram(const MeshDraw& draw) {
                                                                {"CRISP", features.crisp},
                                                                {"SHADOWED", features.shadowed},
                                                                {"SOFT_SHADOWS", features.softShadows},
-                                                               {"GLOSSY", features.glossy},
-                                                               {"CUT_AWAY", features.cutAway}});
+                                                               {"GLOSSY", features.glossy}});
     return surfacePrograms_.try_emplace(features, source).first->second;
 }
 

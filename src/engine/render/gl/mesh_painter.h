@@ -19,7 +19,6 @@ struct Lighting {
     const View& view;
     const SkyMaterial& sky;
     std::optional<ShadowFit> shadows;
-    std::optional<CutAway> cut = std::nullopt;
 
     /// The scale and offset that turn depth into haze.
     Vector2 Haze() const;
@@ -47,7 +46,6 @@ private:
         bool shadowed;
         bool softShadows;
         bool glossy;
-        bool cutAway;
 
         auto operator<=>(const Features&) const = default;
     };

@@ -203,10 +203,9 @@ void Pipeline::DrawCameras(std::span<const SceneCamera* const> cameras, RenderTe
 void Pipeline::DrawCamera(const SceneCamera& camera, SceneBuffer& buffer, bool first,
                           const RenderQueue::Replacement& replacement) {
     const View view = camera.GetView();
-    const auto shadows = replacement.shader ? std::nullopt : FitShadows(camera, view);
-    const auto volume = shadows ? std::optional(Frustum(shadows->worldToClip)) : std::nullopt;
+    const Lighting lighting{view, Environment::Sky(), replacement.shader ? std::nullopt : FitShadows(camera, view)};
+    const auto volume = lighting.shadows ? std::optional(Frustum(lighting.shadows->worldToClip)) : std::nullopt;
     const RenderQueue queue = Gather(camera, view, volume, replacement);
-    const Lighting lighting{view, Environment::Sky(), shadows, queue.Cut()};
     PaintNewTextures(queue);
 
     const bool showsSky = camera.clear == CameraClear::Sky;

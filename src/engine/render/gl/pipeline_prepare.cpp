@@ -24,9 +24,6 @@ const std::vector<TexturePtr>& SampleTextures() {
     return textures;
 }
 
-/// Shadowed or not, glossy or not, and then cut open, which happens near the ball, where shadows fall.
-constexpr int kMixesPerTexture = 6;
-
 /// Looks along z at a quad that fills a little of the picture.
 View SampleView() {
     const Vector2 size = Screen::Size();
@@ -42,20 +39,14 @@ ShadowFit SampleShadows() {
                             quality.shadowMapSize);
 }
 
-MeshDraw SampleDraw(const Material& material, bool shadowed, bool cut = false) {
+MeshDraw SampleDraw(const Material& material, bool shadowed) {
     return {.mesh = &Primitives::Quad(),
             .submesh = 0,
             .material = &material,
             .toWorld = Matrix4(1),
             .mirrored = false,
             .receivesShadows = shadowed,
-            .depth = 4,
-            .cutAway = cut};
-}
-
-/// A disc beside the quad, so that nothing is cut.
-CutAway SampleCut() {
-    return {.center = {0, 0}, .radius = 1, .nearestDepth = 1, .windowDepth = 0};
+            .depth = 4};
 }
 
 }  // namespace
@@ -65,7 +56,7 @@ bool Pipeline::Prepare() {
     // The shadow map, the sky with and without stars, the resolve of what a camera drew, and then each mix of surface
     // features: one a call, as each can take a frame's worth of time.
     const int step = preparedSteps_++;
-    const int mixes = static_cast<int>(SampleTextures().size()) * kMixesPerTexture;
+    const int mixes = static_cast<int>(SampleTextures().size()) * 4;
     if (step == 0) PrepareShadows();
     if (step == 1 || step == 2) PrepareSky(step == 2);
     if (step == 3) BindSampleBuffer().ResolveInto(ScreenPicture().BindAsTarget());  // It is drawn anew every frame.
@@ -103,17 +94,14 @@ bool Pipeline::PrepareMix(std::span<const MeshDraw> draws, const View& view, con
 }
 
 void Pipeline::PrepareSurface(int mix) {
-    const int kind = mix % kMixesPerTexture;
-    const bool cut = kind >= 4;
-    const bool shadowed = cut || kind % 2 == 1;
-    const bool glossy = cut ? kind == 5 : kind >= 2;
-    const Material material{.texture = SampleTextures()[mix / kMixesPerTexture], .gloss = glossy ? 1.0f : 0.0f};
+    const bool shadowed = mix % 2 == 1;
+    const bool glossy = mix / 2 % 2 == 1;
+    const Material material{.texture = SampleTextures()[mix / 4], .gloss = glossy ? 1.0f : 0.0f};
     if (shadowed && shadowMap_) shadowMap_->BindForLookUp();
     BindSampleBuffer();
     const View view = SampleView();
-    const auto shadows = shadowed ? std::optional(SampleShadows()) : std::nullopt;
-    const Lighting lighting{view, Environment::Sky(), shadows, cut ? std::optional(SampleCut()) : std::nullopt};
-    meshes_.PaintSurfaces(std::array{SampleDraw(material, shadowed, cut)}, lighting);
+    const Lighting lighting{view, Environment::Sky(), shadowed ? std::optional(SampleShadows()) : std::nullopt};
+    meshes_.PaintSurfaces(std::array{SampleDraw(material, shadowed)}, lighting);
 }
 
 }  // namespace orb::gl
