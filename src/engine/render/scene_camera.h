@@ -33,7 +33,7 @@ struct CameraSettings {
     Color backgroundColor = kBlack;
     bool shadows = true;
     std::shared_ptr<RenderTexture> targetTexture;  ///< None is the screen.
-    /// What must stay in sight: opaque surfaces that stand before it are cut open around it (`Material::cutAway`).
+    /// What must stay in sight: where something nearer hides it, a ghost of it is drawn over that.
     std::optional<Sphere> keepVisible;
 };
 
