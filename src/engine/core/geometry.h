@@ -41,6 +41,11 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+struct Sphere {
+    Vector3 center;
+    float radius = 0;
+};
+
 struct Ray {
     Vector3 origin;
     Vector3 direction = kForward;  ///< Of unit length.

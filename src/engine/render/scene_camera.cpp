@@ -35,8 +35,8 @@ View SceneCamera::GetView() const {
     const Matrix4 projection = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
                                             : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
     const Matrix4 worldToView = Compose(kZero, Inverse(rotation)) * Compose(-eye);
-    return {eye,         rotation * kRight, rotation * kUp,          rotation * kForward,
-            PixelSize(), projection,        projection * worldToView};
+    return {eye,         rotation * kRight, rotation * kUp,           rotation * kForward,
+            PixelSize(), projection,        projection * worldToView, keepVisible};
 }
 
 Vector3 SceneCamera::WorldToScreenPoint(const Vector3& point) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/color.h"
@@ -32,6 +33,8 @@ struct CameraSettings {
     Color backgroundColor = kBlack;
     bool shadows = true;
     std::shared_ptr<RenderTexture> targetTexture;  ///< None is the screen.
+    /// What must stay in sight: where something nearer hides it, a ghost of it is drawn over that.
+    std::optional<Sphere> keepVisible;
 };
 
 /// Looks along its object's z axis, and draws every frame while it is enabled. Only drawing needs GL.

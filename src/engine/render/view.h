@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/core/geometry.h"
 
@@ -27,6 +28,7 @@ struct View {
     Vector2 size;  ///< Of the picture, in pixels.
     Matrix4 projection;
     Matrix4 worldToClip;
+    std::optional<Sphere> keepVisible;  ///< See `CameraSettings::keepVisible`.
 
     bool IsPerspective() const { return projection[2][3] != 0; }
     /// The direction in which the camera sees a point.

@@ -1,6 +1,7 @@
 #include "play/camera/orbit_camera.h"
 
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "engine/render/scene_camera.h"
 #include "engine/scene/time.h"
 #include "foundation/events/event_manager.h"
@@ -147,6 +148,8 @@ void OrbitCamera::UpdateCamera() {
     const Quaternion rotation = Euler(currentAngleVertical, currentAngleHorizontal, 0);
     const Vector3 offset = rotation * Vector3(0, 1, -currentDistance) + kUp * currentHeight;
     Object().SetPosition(currentTargetPosition + offset).SetRotation(rotation);
+    // A wall can come between the rig and the ball; the ball must still be seen, as it is what the player steers.
+    camera->keepVisible = Sphere{target->Position(), target->Get<SphereCollider>()->Radius()};
 }
 
 void OrbitCamera::Shake(float shakeDuration, float shakeMagnitude) {

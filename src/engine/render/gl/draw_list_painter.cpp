@@ -33,8 +33,10 @@ DrawListPainter::DrawListPainter(FrameStats& stats) : stats_(stats) {
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(DrawVertex), offsetof(DrawVertex, color));
 }
 
-void DrawListPainter::Paint(const DrawList& list, const Matrix4& toClip, Vector2 targetSize, Vector2 haze) {
+void DrawListPainter::Paint(const DrawList& list, const Matrix4& toClip, Vector2 targetSize, Vector2 haze,
+                            ListDepth depth) {
     if (list.IsEmpty()) return;
+    glDepthFunc(depth == ListDepth::Hidden ? GL_GREATER : GL_LEQUAL);
     program_.Use();
     program_.Set("uToClip", toClip);
     program_.Set("uHaze", haze);
@@ -53,6 +55,7 @@ void DrawListPainter::Paint(const DrawList& list, const Matrix4& toClip, Vector2
         stats_.CountCall(command.indexCount / 3);
     }
     glDisable(GL_SCISSOR_TEST);
+    glDepthFunc(GL_LEQUAL);  // As all else is drawn.
 }
 
 }  // namespace orb::gl

@@ -6,13 +6,20 @@
 
 namespace orb::gl {
 
+/// Which pixels of a list pass the depth test, when it is on.
+enum class ListDepth {
+    Nearer,  ///< Those nearer than what is drawn, or level with it.
+    Hidden,  ///< Only those that something nearer hides.
+};
+
 /// Paints draw lists into the bound framebuffer. Whether they are tested against its depth is up to the caller.
 class DrawListPainter {
 public:
     explicit DrawListPainter(FrameStats& stats);
 
     /// `haze` is the scale and offset that turn depth into how far the list has faded.
-    void Paint(const DrawList& list, const Matrix4& toClip, Vector2 targetSize, Vector2 haze = {0, 0});
+    void Paint(const DrawList& list, const Matrix4& toClip, Vector2 targetSize, Vector2 haze = {0, 0},
+               ListDepth depth = ListDepth::Nearer);
 
 private:
     FrameStats& stats_;

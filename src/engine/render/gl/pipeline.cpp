@@ -9,6 +9,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/draw_list_renderer.h"
 #include "engine/render/effect_renderer.h"
+#include "engine/render/ghost.h"
 #include "engine/render/gl/capabilities.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/quality.h"
@@ -219,6 +220,13 @@ void Pipeline::DrawCamera(const SceneCamera& camera, SceneBuffer& buffer, bool f
     meshes_.PaintSurfaces(queue.Opaque(), lighting);
     if (showsSky) sky_->Paint(lighting.sky, view);
     DrawBlended(queue.Blended(), lighting);
+    if (!replacement.shader) DrawGhost(lighting);
+}
+
+void Pipeline::DrawGhost(const Lighting& lighting) {
+    ghost_.Clear();
+    if (!AddGhost(ghost_, lighting.view)) return;
+    lists_.Paint(ghost_, lighting.view.worldToClip, lighting.view.size, lighting.Haze(), ListDepth::Hidden);
 }
 
 bool Pipeline::PrepareCamera(const SceneCamera& camera) {

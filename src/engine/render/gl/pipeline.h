@@ -56,6 +56,8 @@ private:
                     const RenderQueue::Replacement& replacement);
     void DrawShadows(std::span<const MeshDraw> casters, const ShadowFit& fit);
     void DrawBlended(std::span<const BlendedDraw> draws, const Lighting& lighting);
+    /// Marks where the view's `keepVisible` target is hidden by what was drawn before it.
+    void DrawGhost(const Lighting& lighting);
     void PaintOverlays(std::span<const DrawList* const> overlays, Vector2 size);
     void DropWhatIsUnused();
     /// The pooled buffer of the screen's size, bound and ready to be drawn into.
@@ -75,6 +77,7 @@ private:
     std::optional<RenderTexture> screen_;
     std::list<PooledBuffer> buffers_;
     DrawList effects_;
+    DrawList ghost_;
     int preparedSteps_ = 0;
 };
 
