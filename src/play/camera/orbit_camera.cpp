@@ -149,7 +149,8 @@ void OrbitCamera::UpdateCamera() {
     const Vector3 offset = rotation * Vector3(0, 1, -currentDistance) + kUp * currentHeight;
     Object().SetPosition(currentTargetPosition + offset).SetRotation(rotation);
     // A wall can come between the rig and the ball; the ball must still be seen, as it is what the player steers.
-    camera->keepVisible = Sphere{target->Position(), target->Get<SphereCollider>()->Radius()};
+    const auto* body = target->Get<SphereCollider>();
+    camera->keepVisible = body ? std::optional(Sphere{target->Position(), body->Radius()}) : std::nullopt;
 }
 
 void OrbitCamera::Shake(float shakeDuration, float shakeMagnitude) {
