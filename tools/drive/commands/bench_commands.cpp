@@ -28,14 +28,22 @@ T Percentile(std::vector<T> samples, size_t percent) {
     return *rank;
 }
 
-/// A line of /proc/self/status, such as VmRSS (what is resident now) or VmHWM (the most it has been).
-double StatusMebibytes(std::string_view field) {
+struct Resident {
+    double now = 0;   ///< VmRSS, in MiB.
+    double most = 0;  ///< VmHWM, the most it has been.
+};
+
+/// Both from one reading of /proc/self/status: read apart, the peak could come out below what was resident a moment
+/// before.
+Resident ReadResident() {
+    Resident resident;
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field) && line[field.size()] == ':')
-            return std::stod(line.substr(field.size() + 1)) / 1024;
+        const auto mebibytes = [&] { return std::stod(line.substr(line.find(':') + 1)) / 1024; };
+        if (line.starts_with("VmRSS:")) resident.now = mebibytes();
+        if (line.starts_with("VmHWM:")) resident.most = mebibytes();
     }
-    return 0;
+    return resident;
 }
 
 void MeasureFrame(Driver& driver, Measurements& measured) {
@@ -50,12 +58,13 @@ void MeasureFrame(Driver& driver, Measurements& measured) {
 
 /// The counts are those of the median frame.
 std::string Report(const Measurements& measured) {
+    const Resident resident = ReadResident();
     return fmt::format(R"({{"update_ms_p50":{:.3f},"update_ms_p99":{:.3f},"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},)"
                        R"("draw_calls":{},"triangles":{},"rss_mib":{:.1f},"peak_rss_mib":{:.1f}}})",
                        Percentile(measured.updateMs, 50), Percentile(measured.updateMs, 99),
                        Percentile(measured.frameMs, 50), Percentile(measured.frameMs, 99),
-                       Percentile(measured.drawCalls, 50), Percentile(measured.triangles, 50), StatusMebibytes("VmRSS"),
-                       StatusMebibytes("VmHWM"));
+                       Percentile(measured.drawCalls, 50), Percentile(measured.triangles, 50), resident.now,
+                       resident.most);
 }
 
 Step Bench(Arguments& arguments) {
