@@ -11,6 +11,7 @@ namespace orb {
 
 class GameRecorderPlayer;
 class LevelMap;
+struct RecordedRun;
 class RaceBall;
 class TutorialRecordControl;
 
@@ -81,7 +82,7 @@ public:
     // What a race has loaded
 
     std::vector<AssetReference<Template>> listballInit;
-    std::vector<AssetReference<std::string>> listdataInit;  ///< Recorded runs.
+    std::vector<AssetReference<RecordedRun>> listdataInit;  ///< Recorded runs.
 
     /// Loads a racer's model under `posParent`.
     void GetBallRace(int idball, int level, SceneObject& posParent);

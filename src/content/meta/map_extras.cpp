@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "meta/popups/item_bonus_map.h"
 #include "meta/race/map_point.h"
+#include "play/recording/game_recorder_player.h"
 
 namespace orb {
 namespace {
@@ -25,7 +26,7 @@ void AddRacePath(SceneObject& root, const std::string& file) {
 
     for (int number = 1; number <= kRunsPerRace; ++number) {
         const std::string run = RaceRunAsset(file, number);
-        Assets::Register<std::string>(run, [run] { return std::make_shared<std::string>(AssetFiles::Read(run)); });
+        Assets::Register<RecordedRun>(run, [run] { return GameRecorderPlayer::ParseRun(AssetFiles::Read(run)); });
         race.assetData.emplace_back(run);
     }
 }

@@ -59,15 +59,15 @@ std::pair<int, int> Map_Point::Get2ClosestPoints(const Vector3& ballPosition) co
 }
 
 void Map_Point::Getdata(int id, RunCallback action) {
-    AssetReference<std::string>& run = assetData.at(id - 1);
-    run.Load(this, [action = std::move(action)](const std::shared_ptr<std::string>& xml) {
-        if (xml && action) action(*xml);
+    AssetReference<RecordedRun>& run = assetData.at(id - 1);
+    run.Load(this, [action = std::move(action)](const std::shared_ptr<RecordedRun>& loaded) {
+        if (loaded && action) action(loaded);
     });
     GamePlay::Instance().listdataInit.push_back(run);
 }
 
 Routine Map_Point::ICheck(Action action) {
-    while (std::ranges::none_of(assetData, &AssetReference<std::string>::IsDone)) co_await NextFrame{};
+    while (std::ranges::none_of(assetData, &AssetReference<RecordedRun>::IsDone)) co_await NextFrame{};
     action();
 }
 

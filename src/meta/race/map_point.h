@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_reference.h"
 #include "foundation/singleton.h"
+#include "play/recording/recorded_run.h"
 
 namespace orb {
 
@@ -10,10 +11,11 @@ class GameRecorderPlayer;
 /// On the root of a race map: its path, by which racers are ranked, and its opponents' recorded runs.
 class Map_Point final : public Singleton<Map_Point> {
 public:
-    using RunCallback = std::function<void(const std::string& xml)>;
+    using RunCallback = std::function<void(std::shared_ptr<const RecordedRun> run)>;
 
     std::vector<Vector3> points;  ///< At least two, in the root's own space.
-    std::vector<AssetReference<std::string>> assetData;
+    /// Each is read from its XML when loaded, and only what was read is kept: the text takes three times as much.
+    std::vector<AssetReference<RecordedRun>> assetData;
 
     /// Loads a run, counted from 1. One that cannot be loaded calls nothing.
     void Getdata(int id, RunCallback action);

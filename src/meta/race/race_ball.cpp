@@ -32,7 +32,7 @@ void RaceBall::ChooseRun() {
     idata = GamePlay::Instance().listRandomAI.at(idplayer);
 }
 
-void RaceBall::RequestRun(std::function<void(const std::string& xml)> deliver) {
+void RaceBall::RequestRun(std::function<void(std::shared_ptr<const RecordedRun> run)> deliver) {
     ChooseRun();
     GamePlay::Instance().LevelEvent->Object().Require<Map_Point>().Getdata(idata, std::move(deliver));
 }

@@ -18,7 +18,7 @@ public:
     void Reset_Ball();
 
     void ChooseRun() override;
-    void RequestRun(std::function<void(const std::string& xml)> deliver) override;
+    void RequestRun(std::function<void(std::shared_ptr<const RecordedRun> run)> deliver) override;
     void OnAfterFrame() override;
 
 private:

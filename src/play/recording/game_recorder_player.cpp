@@ -53,30 +53,35 @@ void GameRecorderPlayer::Init() {
 
 void GameRecorderPlayer::DropRun() {
     isAvailable = isPlaying = false;
-    run = {};
+    run.reset();
 }
 
 void GameRecorderPlayer::RefreshRecord() {
     if (isplayer) return;
     DropRun();
     if (!loadFromResources) {
-        if (const auto xml = ReadFile(filePath)) return Parse(*xml);
+        if (const auto xml = ReadFile(filePath)) return Take(ParseRun(*xml));
         return LogMissingRecord(filePath);
     }
     if (!raceball) return Log::Warning("GameRecorderPlayer -> RefreshRecord - no record found (Exception UNKNOWN)");
-    raceball->RequestRun([self = Ref(this)](const std::string& xml) {
-        if (self) self->Parse(xml);
+    raceball->RequestRun([self = Ref(this)](std::shared_ptr<const RecordedRun> parsed) {
+        if (self) self->Take(std::move(parsed));
     });
 }
 
-void GameRecorderPlayer::Parse(const std::string& xml) {
-    DropRun();
+std::shared_ptr<RecordedRun> GameRecorderPlayer::ParseRun(std::string_view xml) {
     try {
-        run = RecordedRun::FromXml(xml);
-        isAvailable = true;
+        return std::make_shared<RecordedRun>(RecordedRun::FromXml(xml));
     } catch (const FormatError& error) {
         Log::Warning("GameRecorderPlayer -> RefreshRecord - {}", error.what());
+        return nullptr;
     }
+}
+
+void GameRecorderPlayer::Take(std::shared_ptr<const RecordedRun> parsed) {
+    DropRun();
+    run = std::move(parsed);
+    isAvailable = run != nullptr;
 }
 
 void GameRecorderPlayer::Play(bool restartLevel, bool refreshRecord) {
@@ -101,19 +106,19 @@ void GameRecorderPlayer::Stop() {
 }
 
 void GameRecorderPlayer::OnStep() {
-    if (!isPlaying || recordFrame >= run.steps.size()) return;
-    const RecordedRun::Step& step = run.steps[recordFrame];
+    if (!isPlaying || recordFrame >= run->steps.size()) return;
+    const RecordedRun::Step& step = run->steps[recordFrame];
     ballBehaviour->SetManualData(step.position, step.rotation, step.velocity, step.angularVelocity);
     HintNextDrag();
 
-    if (++recordFrame < run.steps.size()) return;
+    if (++recordFrame < run->steps.size()) return;
     isPlaying = false;
     if (resumeAfterPlay) ballBehaviour->ResumeMovement();
 }
 
 void GameRecorderPlayer::HintNextDrag() {
-    if (currentStepTouches == run.drags.size()) return;
-    const RecordedRun::Drag& drag = run.drags[currentStepTouches];
+    if (currentStepTouches == run->drags.size()) return;
+    const RecordedRun::Drag& drag = run->drags[currentStepTouches];
     if (drag.frame > static_cast<int>(recordFrame) + kHintLead) return;
     TutorialInterface::ShowSwipe(drag.start, drag.end, drag.duration, true);
     ++currentStepTouches;

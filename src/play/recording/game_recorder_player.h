@@ -12,8 +12,8 @@ class Racer : public Component {
 public:
     /// Learns which of the race's runs is its own.
     virtual void ChooseRun() = 0;
-    /// Hands over that run's XML on a later frame, or never if it cannot be loaded.
-    virtual void RequestRun(std::function<void(const std::string& xml)> deliver) = 0;
+    /// Hands over that run on a later frame, or never if it cannot be loaded.
+    virtual void RequestRun(std::function<void(std::shared_ptr<const RecordedRun> run)> deliver) = 0;
 };
 
 /// Replays a recorded run on a ball, one recorded step in each physics step, and shows that ball's place in a race.
@@ -46,6 +46,9 @@ public:
     void RefreshRecord();
     void SetRank(int rank);
 
+    /// The run in a recorded run's XML, or null, with a warning, when the text holds none.
+    static std::shared_ptr<RecordedRun> ParseRun(std::string_view xml);
+
     void OnEnable() override;
     void OnDisable() override { DropRun(); }
     void OnStep() override;
@@ -54,11 +57,11 @@ private:
     void Check_data();
     void Init();
     void DropRun();
-    void Parse(const std::string& xml);
+    void Take(std::shared_ptr<const RecordedRun> parsed);
     Routine PlayWhenLoaded(bool restartLevel);
     void HintNextDrag();
 
-    RecordedRun run;
+    std::shared_ptr<const RecordedRun> run;  ///< Shared with the asset that it came from.
     RoutineHandle waiting;
     size_t recordFrame = 0;
     size_t currentStepTouches = 0;
