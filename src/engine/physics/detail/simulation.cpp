@@ -19,8 +19,9 @@ constexpr float kCrateContactDistance = 0.02f;
 constexpr float kBounceSpeed = 1;
 constexpr float kSecondsToFallAsleep = 0.5f;
 constexpr float kWakeDistance = 0.05f;
-/// Bullet's pools default to several megabytes, and grow on the heap when they run out.
-constexpr int kPoolSize = 1024;
+/// Bullet's pools default to several megabytes, every page of which is written when they are made, and they grow on
+/// the heap when they run out. Courses with crates and pins have had up to 63 pairs of shapes near each other at once.
+constexpr int kPoolSize = 256;
 
 btDefaultCollisionConstructionInfo SmallPools() {
     btDefaultCollisionConstructionInfo info;
