@@ -193,7 +193,11 @@ MeshBuilder& MeshBuilder::AddTriangles(std::span<const Vertex> vertices, std::sp
 }
 
 MeshPtr MeshBuilder::Build() {
-    return std::make_shared<const Mesh>(std::exchange(*this, {}).mesh_);
+    Mesh mesh = std::exchange(*this, {}).mesh_;
+    // Appending leaves up to half of each list unused, and a mesh is kept for as long as it is drawn.
+    mesh.vertices.shrink_to_fit();
+    for (auto& submesh : mesh.submeshes) submesh.shrink_to_fit();
+    return std::make_shared<const Mesh>(std::move(mesh));
 }
 
 Profile Arc(Vector2 centre, float radius, float fromAngle, float toAngle, int segments) {
