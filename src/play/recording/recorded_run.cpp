@@ -51,6 +51,12 @@ RecordedRun::Drag ReadDrag(pugi::xml_node element) {
 
 template <class Item>
 void ReadAll(pugi::xml_node root, const char* container, Item (*read)(pugi::xml_node), std::vector<Item>& items) {
+    // A race keeps a run for each opponent while it lasts, so none is given more room than it takes.
+    size_t count = 0;
+    for (const pugi::xml_node list : root.children(container)) {
+        for (const pugi::xml_node element : list) count += element.type() == pugi::node_element;
+    }
+    items.reserve(count);
     for (const pugi::xml_node list : root.children(container)) {
         for (const pugi::xml_node element : list) {
             if (element.type() == pugi::node_element) items.push_back(read(element));
