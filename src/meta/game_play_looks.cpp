@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 #include "meta/game_manager.h"
 #include "meta/game_play.h"
+#include "play/recording/recorded_run.h"
 
 namespace orb {
 namespace {
@@ -10,6 +11,13 @@ using Loaded = const std::shared_ptr<Template>&;
 int KnownBall(int id) {
     const int count = GameManager::Instance->BallCount();
     return id < count ? id : Random::Shared().Range(0, count - 1);
+}
+
+/// The opponents share their runs with the assets, and let go of them when they are removed, later in the frame that
+/// ends a race: an asset that is still held would be kept.
+Routine ReleaseAtEndOfFrame(std::vector<AssetReference<RecordedRun>> runs) {
+    co_await EndOfFrame{};
+    for (auto& run : runs) run.Release();
 }
 
 /// The old model stays until the new one has loaded, so that the ball is never missing for a frame.
@@ -79,7 +87,7 @@ void GamePlay::GetBallRace(int idball, int level, SceneObject& posParent) {
 void GamePlay::ClearBallRace() {
     if (listballInit.empty()) return;
     for (auto& model : std::exchange(listballInit, {})) model.Release();
-    for (auto& run : std::exchange(listdataInit, {})) run.Release();
+    StartRoutine(ReleaseAtEndOfFrame(std::exchange(listdataInit, {})));
 }
 
 }  // namespace orb

@@ -12,6 +12,7 @@
 #include "meta/game_play.h"
 #include "meta/popups/popup_halloween.h"
 #include "meta/popups/prizes/popup_select_card.h"
+#include "meta/race/map_point.h"
 #include "meta/race/race_ball.h"
 #include "play/recording/tutorial_record_control.h"
 #include "play/run/game.h"
@@ -177,13 +178,18 @@ TEST_F(Tour, AFullGiftMeterOpensTheGift) {
 }
 
 /// The levels that the wheel and the cards give. `RunRace` plays the race in progress to its end, checking on the
-/// way that eight opponents move and the places change.
+/// way that eight opponents move and the places change, and that their runs are let go of at the menu.
 class PrizeLevelTour : public Tour {
 protected:
     void RunRace() {
         ASSERT_TRUE(game->WaitUntil([] { return Game::IsPlaying(); }, 10));
         const GamePlay& play = GamePlay::Instance();
         ASSERT_EQ(play.listballrace.size(), 8u);
+        std::vector<std::weak_ptr<RecordedRun>> runs;
+        for (const auto& run : play.LevelEvent->Object().Require<Map_Point>().assetData) {
+            if (run.Asset()) runs.push_back(run.Asset());
+        }
+        EXPECT_EQ(runs.size(), 8u);
         // A race is run on its own track; a numbered level waiting hidden under it wears the player's road.
         const Material* road = GameUI::Instance().matRoad.get();
         EXPECT_NE(play.LevelEvent->Road.at(0)->materials.at(0).get(), road);
@@ -206,6 +212,7 @@ protected:
         game->Wait(3);
         EXPECT_EQ(Coins(), coins + 450 - 50 * place);
         EXPECT_TRUE(AtMenu());
+        EXPECT_TRUE(std::ranges::all_of(runs, &std::weak_ptr<RecordedRun>::expired));
     }
     static std::vector<int> Places() {
         std::vector<int> places;
