@@ -14,7 +14,7 @@ public:
     using RunCallback = std::function<void(std::shared_ptr<const RecordedRun> run)>;
 
     std::vector<Vector3> points;  ///< At least two, in the root's own space.
-    /// Each is read from its XML when loaded, and only what was read is kept: the text takes three times as much.
+    /// Each is read from its XML when loaded, and only what was read is kept: a third of the room that the text took.
     std::vector<AssetReference<RecordedRun>> assetData;
 
     /// Loads a run, counted from 1. One that cannot be loaded calls nothing.
