@@ -83,7 +83,7 @@ Shape Fixture::MakeShape(bool isDynamic) const {
 }
 
 void Fixture::ExpectMove() {
-    motion_->ExpectMoveFrom(PoseOf(collider_.Object()));
+    world_->GetMovers().ExpectMove(collider_.Object());
 }
 
 bool Fixture::BeginStep() {
