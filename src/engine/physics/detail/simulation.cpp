@@ -42,6 +42,7 @@ Simulation::Simulation(Delegate& delegate)
 }
 
 void Simulation::Add(Proxy& proxy) {
+    world_.ForgetMovables();
     if (proxy.IsDynamic()) {
         world_.addRigidBody(&proxy);
     } else {
@@ -53,6 +54,7 @@ void Simulation::Add(Proxy& proxy) {
 void Simulation::Remove(Proxy& proxy) {
     if (!proxy.isInWorld()) return;
     WakeAround(proxy);
+    world_.ForgetMovables();
     if (proxy.IsDynamic()) {
         world_.removeRigidBody(&proxy);
     } else {
@@ -63,6 +65,13 @@ void Simulation::Remove(Proxy& proxy) {
 void Simulation::Place(Proxy& proxy, const btTransform& transform) {
     proxy.setCenterOfMassTransform(transform);
     if (proxy.isInWorld()) world_.updateSingleAabb(&proxy);
+}
+
+void Simulation::SetMoving(Proxy& proxy, bool moving) {
+    const int flags = moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (proxy.getCollisionFlags() != flags) world_.ForgetMovables();
+    proxy.setCollisionFlags(flags);
+    proxy.forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
 }
 
 void Simulation::WakeAround(const Proxy& proxy) {
@@ -150,6 +159,19 @@ void Simulation::RollingWorld::performDiscreteCollisionDetection() {
             delegate_.OnContactPoint(Proxy::Of(manifold->getBody0()), Proxy::Of(manifold->getBody1()),
                                      manifold->getContactPoint(i));
         }
+    }
+}
+
+void Simulation::RollingWorld::updateAabbs() {
+    // Bullet walks every object and updates the awake ones. One that stays put sleeps from the start.
+    if (!std::exchange(movablesAreKnown_, true)) {
+        movables_.clear();
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            if (!m_collisionObjects[i]->isStaticObject()) movables_.push_back(m_collisionObjects[i]);
+        }
+    }
+    for (btCollisionObject* object : movables_) {
+        if (object->isActive()) updateSingleAabb(object);
     }
 }
 
