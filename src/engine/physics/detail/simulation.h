@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/detail/proxy.h"
@@ -62,6 +63,8 @@ private:
         void updateAabbs() override;
         /// To be called when a proxy comes or goes, or starts or stops staying put.
         void ForgetMovables() { movablesAreKnown_ = false; }
+        /// Everything that does not stay put, in the world's order. Most colliders do, and sleep throughout.
+        const std::vector<btCollisionObject*>& Movables();
 
     private:
         /// Movers are given their velocity outright, which lets a conveyor have one while going nowhere.
@@ -69,9 +72,15 @@ private:
 
         Delegate& delegate_;
         SeamFilter seams_;
-        /// Everything that does not stay put, in the world's order. Most colliders do, and sleep throughout.
         std::vector<btCollisionObject*> movables_;
         bool movablesAreKnown_ = false;
+    };
+
+    /// Bullet's, but it passes over the colliders that stay put, which belong to no island.
+    class Islands final : public btSimulationIslandManager {
+    public:
+        void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+        void storeIslandActivationState(btCollisionWorld* world) override;
     };
 
     struct PairFilter final : btOverlapFilterCallback {
@@ -83,6 +92,7 @@ private:
     PairFilter pairFilter_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
+    Islands islands_;
     RollingWorld world_;
 };
 
