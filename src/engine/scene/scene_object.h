@@ -17,6 +17,18 @@ enum class Keep { WorldPose, LocalPose };
 /// Whether a search also goes through inactive objects.
 enum class Search { Active, All };
 
+class SceneObject;
+
+/// Hears that an object's pose in the world may be about to change. It hears it once, and again only after something
+/// has read the pose, so one that reads the pose whenever it hears this hears of every change.
+class PoseWatcher {
+public:
+    virtual void OnPoseChanging(SceneObject& object) = 0;
+
+protected:
+    ~PoseWatcher() = default;
+};
+
 /// A named node of the scene's tree with a pose. It owns its children and its components.
 ///
 /// Make one with Scene::Create, AddChild or Template::Instantiate, and hold on to it with a Ref.
@@ -177,6 +189,8 @@ public:
         if (poseIsStale_) RefreshPose();
         return poseVersion_;
     }
+    /// One at a time; null for none. It must stop watching before it goes.
+    void SetPoseWatcher(PoseWatcher* watcher) { poseWatcher_ = watcher; }
 
 private:
     friend class EditScene;
@@ -206,6 +220,7 @@ private:
     mutable Quaternion rotation_;
     mutable uint32_t poseVersion_ = 0;
     mutable bool poseIsStale_ = true;  ///< When set, it is set on everything below too.
+    PoseWatcher* poseWatcher_ = nullptr;
 
     int layer_ = 0;
     bool active_ = true;

@@ -70,6 +70,7 @@ void SceneObject::SetWorldPose(const Vector3& position, const Quaternion& rotati
 
 void SceneObject::MarkPoseStale() {
     if (std::exchange(poseIsStale_, true)) return;
+    if (poseWatcher_) poseWatcher_->OnPoseChanging(*this);
     for (const auto& child : children_) child->MarkPoseStale();
 }
 

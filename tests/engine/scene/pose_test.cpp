@@ -30,5 +30,36 @@ TEST(Pose, AParentScaledToNothingOrACycleDoesNoHarm) {
     EXPECT_THROW(parent.SetParent(&child), std::logic_error);
 }
 
+struct CountingWatcher final : PoseWatcher {
+    void OnPoseChanging(SceneObject&) override { ++heard; }
+    int heard = 0;
+};
+
+TEST(Pose, AWatcherHearsOfAChangeOnceUntilThePoseIsRead) {
+    TestEngine game;
+    SceneObject& parent = Scene::Create("Parent");
+    SceneObject& child = parent.AddChild("Child");
+    CountingWatcher watcher;
+    child.SetPoseWatcher(&watcher);
+    child.Position();
+
+    parent.SetPosition(kUp);
+    child.SetLocalRotation(Euler(0, 90, 0));
+    EXPECT_EQ(watcher.heard, 1);
+    child.PoseVersion();
+    parent.SetPosition(kUp);  // No change at all.
+    EXPECT_EQ(watcher.heard, 1);
+    for (SceneObject* newParent : {static_cast<SceneObject*>(nullptr), &parent}) {
+        watcher.heard = 0;
+        child.SetParent(newParent);
+        EXPECT_GT(watcher.heard, 0);
+        child.Rotation();
+    }
+    watcher.heard = 0;
+    child.SetPoseWatcher(nullptr);
+    parent.SetLocalScale(Vector3(2));
+    EXPECT_EQ(watcher.heard, 0);
+}
+
 }  // namespace
 }  // namespace orb

@@ -83,7 +83,7 @@ Shape Fixture::MakeShape(bool isDynamic) const {
 }
 
 void Fixture::ExpectMove() {
-    motion_->ExpectMoveFrom(PoseOf(collider_.Object()));
+    world_->GetMovers().ExpectMove(collider_.Object());
 }
 
 bool Fixture::BeginStep() {
@@ -107,8 +107,7 @@ void Fixture::Advance(float seconds) {
 }
 
 void Fixture::SetMoving(bool moving) {
-    proxy_->setCollisionFlags(moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT);
-    proxy_->forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    world_->GetSimulation().SetMoving(*proxy_, moving);
     proxy_->setLinearVelocity({0, 0, 0});
     proxy_->setAngularVelocity({0, 0, 0});
 }

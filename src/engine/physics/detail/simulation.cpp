@@ -43,6 +43,7 @@ Simulation::Simulation(Delegate& delegate)
 }
 
 void Simulation::Add(Proxy& proxy) {
+    world_.ForgetMovables();
     if (proxy.IsDynamic()) {
         world_.addRigidBody(&proxy);
     } else {
@@ -54,6 +55,7 @@ void Simulation::Add(Proxy& proxy) {
 void Simulation::Remove(Proxy& proxy) {
     if (!proxy.isInWorld()) return;
     WakeAround(proxy);
+    world_.ForgetMovables();
     if (proxy.IsDynamic()) {
         world_.removeRigidBody(&proxy);
     } else {
@@ -64,6 +66,13 @@ void Simulation::Remove(Proxy& proxy) {
 void Simulation::Place(Proxy& proxy, const btTransform& transform) {
     proxy.setCenterOfMassTransform(transform);
     if (proxy.isInWorld()) world_.updateSingleAabb(&proxy);
+}
+
+void Simulation::SetMoving(Proxy& proxy, bool moving) {
+    const int flags = moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (proxy.getCollisionFlags() != flags) world_.ForgetMovables();
+    proxy.setCollisionFlags(flags);
+    proxy.forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
 }
 
 void Simulation::WakeAround(const Proxy& proxy) {
@@ -130,6 +139,11 @@ void Simulation::Dispatcher::Detect(btBroadphasePair& pair, btCollisionDispatche
 Simulation::RollingWorld::RollingWorld(Simulation& parts, Delegate& delegate)
     : btDiscreteDynamicsWorld(&parts.dispatcher_, &parts.broadphase_, &parts.solver_, &parts.configuration_),
       delegate_(delegate) {
+    // Bullet's own walks every collider twice a substep, though only those that move can share an island.
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = &parts.islands_;
+    m_ownsIslandManager = false;
     setGravity({0, 0, 0});  // Bodies apply their own, together with their forces and drag.
     setForceUpdateAllAabbs(false);
     // Gives a crate its whole face against each triangle at once. With single points it rocks and trips on the edges.
@@ -151,6 +165,51 @@ void Simulation::RollingWorld::performDiscreteCollisionDetection() {
             delegate_.OnContactPoint(Proxy::Of(manifold->getBody0()), Proxy::Of(manifold->getBody1()),
                                      manifold->getContactPoint(i));
         }
+    }
+}
+
+const std::vector<btCollisionObject*>& Simulation::RollingWorld::Movables() {
+    if (!std::exchange(movablesAreKnown_, true)) {
+        movables_.clear();
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            if (!m_collisionObjects[i]->isStaticObject()) movables_.push_back(m_collisionObjects[i]);
+        }
+    }
+    return movables_;
+}
+
+void Simulation::RollingWorld::updateAabbs() {
+    // Bullet walks every object and updates the awake ones. One that stays put sleeps from the start.
+    for (btCollisionObject* object : Movables()) {
+        if (object->isActive()) updateSingleAabb(object);
+    }
+}
+
+// Both do what Bullet's do, in the same order. What stays put keeps an island tag of -1 and a companion id below 0.
+
+void Simulation::Islands::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
+    int index = 0;
+    for (btCollisionObject* object : static_cast<RollingWorld*>(world)->Movables()) {
+        if (!object->isStaticOrKinematicObject()) object->setIslandTag(index++);
+        object->setCompanionId(-1);
+        object->setHitFraction(1);
+    }
+    initUnionFind(index);
+    findUnions(dispatcher, world);
+}
+
+void Simulation::Islands::storeIslandActivationState(btCollisionWorld* world) {
+    int index = 0;
+    for (btCollisionObject* object : static_cast<RollingWorld*>(world)->Movables()) {
+        if (object->isStaticOrKinematicObject()) {
+            object->setIslandTag(-1);
+            object->setCompanionId(-2);
+            continue;
+        }
+        object->setIslandTag(getUnionFind().find(index));
+        getUnionFind().getElement(index).m_sz = object->getWorldArrayIndex();
+        object->setCompanionId(-1);
+        ++index;
     }
 }
 

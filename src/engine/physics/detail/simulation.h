@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/detail/proxy.h"
@@ -31,6 +33,8 @@ public:
     /// Also wakes what was resting on the proxy. Does nothing if it was not added.
     void Remove(Proxy& proxy);
     void Place(Proxy& proxy, const btTransform& transform);
+    /// Makes a proxy that is not dynamic move, or stay put and sleep.
+    void SetMoving(Proxy& proxy, bool moving);
     /// Wakes the sleeping bodies around a proxy that is about to change.
     void WakeAround(const Proxy& proxy);
     void ForEachNear(const btVector3& min, const btVector3& max, const std::function<void(Proxy&)>& visit);
@@ -55,6 +59,12 @@ private:
     public:
         RollingWorld(Simulation& parts, Delegate& delegate);
         void performDiscreteCollisionDetection() override;
+        /// Does what Bullet's does, in the same order, but looks only at what can be awake.
+        void updateAabbs() override;
+        /// To be called when a proxy comes or goes, or starts or stops staying put.
+        void ForgetMovables() { movablesAreKnown_ = false; }
+        /// Everything that does not stay put, in the world's order. Most colliders do, and sleep throughout.
+        const std::vector<btCollisionObject*>& Movables();
 
     private:
         /// Movers are given their velocity outright, which lets a conveyor have one while going nowhere.
@@ -62,6 +72,15 @@ private:
 
         Delegate& delegate_;
         SeamFilter seams_;
+        std::vector<btCollisionObject*> movables_;
+        bool movablesAreKnown_ = false;
+    };
+
+    /// Bullet's, but it passes over the colliders that stay put, which belong to no island.
+    class Islands final : public btSimulationIslandManager {
+    public:
+        void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+        void storeIslandActivationState(btCollisionWorld* world) override;
     };
 
     struct PairFilter final : btOverlapFilterCallback {
@@ -73,6 +92,7 @@ private:
     PairFilter pairFilter_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
+    Islands islands_;
     RollingWorld world_;
 };
 
