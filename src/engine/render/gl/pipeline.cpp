@@ -288,8 +288,9 @@ void Pipeline::DropWhatIsUnused() {
     constexpr double kGraceSeconds = 1;
     buffers_.remove_if([](const PooledBuffer& pooled) { return Time::Real() - pooled.lastUsed > kGraceSeconds; });
     meshes_.DropUnusedMeshes();
-    // Mesa's holds six megabytes, and comes back when it is needed.
-    glReleaseShaderCompiler();
+    // Mesa's holds six megabytes, and comes back when it is needed. It is kept while `Prepare` links a program a
+    // frame: made anew for each, it took new room every time, and the heap kept four megabytes more.
+    if (!std::exchange(preparing_, false)) glReleaseShaderCompiler();
 }
 
 }  // namespace orb::gl

@@ -79,6 +79,7 @@ private:
     DrawList effects_;
     DrawList ghost_;
     int preparedSteps_ = 0;
+    bool preparing_ = false;  ///< `Prepare` was called in this frame, and has more to do.
 };
 
 }  // namespace orb::gl

@@ -52,6 +52,7 @@ MeshDraw SampleDraw(const Material& material, bool shadowed) {
 }  // namespace
 
 bool Pipeline::Prepare() {
+    preparing_ = true;
     if (Sky().PaintClouds(lists_)) return true;
     // The shadow map, the sky with and without stars, the resolve of what a camera drew, and then each mix of surface
     // features: one a call, as each can take a frame's worth of time.
@@ -61,7 +62,8 @@ bool Pipeline::Prepare() {
     if (step == 1 || step == 2) PrepareSky(step == 2);
     if (step == 3) BindSampleBuffer().ResolveInto(ScreenPicture().BindAsTarget());  // It is drawn anew every frame.
     if (step >= 4 && step < 4 + mixes) PrepareSurface(step - 4);
-    return step < 3 + mixes;
+    preparing_ = step < 3 + mixes;
+    return preparing_;
 }
 
 SceneBuffer& Pipeline::BindSampleBuffer() {
