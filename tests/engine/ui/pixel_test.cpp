@@ -262,7 +262,8 @@ TEST_F(UiPixels, APageGrowsAsAScreenFillsItKeepingEveryPictureInPlaceAndOneCall)
             const Color32 color = colorOf(i);
             const Sprite sprite =
                 Sprite::FromPainter({200, 200}, [color](int w, int h) { return Bitmap(w, h, color); });
-            Paint(Box(root, {i % 5 * 200.0f, i / 5 * 200.0f}, {200, 200}), kWhite, sprite);
+            Paint(Box(root, {static_cast<float>(i % 5) * 200.0f, static_cast<float>(i / 5) * 200.0f}, {200, 200}),
+                  kWhite, sprite);
         }
     };
     const auto expectInPlace = [&](int end) {

@@ -69,7 +69,7 @@ std::vector<const SceneCamera*> TakeThoseOf(std::vector<const SceneCamera*>& cam
 /// The enabled renderers that a camera sees, in the order in which they are drawn.
 RenderQueue Gather(const SceneCamera& camera, const View& view, std::optional<Frustum> shadowVolume,
                    const RenderQueue::Replacement& replacement) {
-    RenderQueue queue(view, shadowVolume, replacement);
+    RenderQueue queue(view, std::move(shadowVolume), replacement);
     for (const auto& [serial, renderer] : EnabledEntry<Renderer>::All()) {
         if (renderer->IsSeenBy(camera)) renderer->Submit(queue);
     }
