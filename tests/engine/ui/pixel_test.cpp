@@ -262,8 +262,9 @@ TEST_F(UiPixels, APageGrowsAsAScreenFillsItKeepingEveryPictureInPlaceAndOneCall)
             const Color32 color = colorOf(i);
             const Sprite sprite =
                 Sprite::FromPainter({200, 200}, [color](int w, int h) { return Bitmap(w, h, color); });
-            Paint(Box(root, {static_cast<float>(i % 5) * 200.0f, static_cast<float>(i / 5) * 200.0f}, {200, 200}),
-                  kWhite, sprite);
+            const int column = i % 5, row = i / 5;
+            Paint(Box(root, {static_cast<float>(column) * 200, static_cast<float>(row) * 200}, {200, 200}), kWhite,
+                  sprite);
         }
     };
     const auto expectInPlace = [&](int end) {
