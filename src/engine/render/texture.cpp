@@ -54,13 +54,6 @@ Texture::Texture(int width, int height, std::function<Bitmap()> paint, const Tex
     paint_ = std::move(paint);
 }
 
-TexturePtr Texture::Enlarged(TexturePtr smaller, int width, int height) {
-    if (width < smaller->width_ || height < smaller->height_) throw std::logic_error("A texture cannot shrink");
-    auto larger = std::make_shared<Texture>(width, height, smaller->options_);
-    larger->enlarging_ = std::move(smaller);
-    return larger;
-}
-
 TexturePtr Texture::FromSvgAsset(const std::string& asset, int width, int height, const TextureOptions& options) {
     const auto paint = [=] { return Bitmap::FromSvgAsset(asset, width, height); };
     return std::make_shared<Texture>(width, height, paint, options);
@@ -92,11 +85,8 @@ void Texture::SetPixels(int x, int y, Bitmap pixels) {
 void Texture::Bind() {
     if (paint_) patches_.insert(patches_.begin(), {0, 0, std::exchange(paint_, nullptr)()});
     const bool fresh = !object_.Exists();
-    // What waits to be uploaded into the smaller one comes first.
-    if (enlarging_) enlarging_->Bind();
     glBindTexture(GL_TEXTURE_2D, object_.Name());
     if (fresh) Allocate(std::ranges::any_of(patches_, [&](const Patch& patch) { return Covers(patch); }));
-    if (enlarging_) CopyFrom(*std::exchange(enlarging_, nullptr));
     for (Patch& patch : std::exchange(patches_, {})) Upload(patch);
     if (std::exchange(mipmapsStale_, false)) glGenerateMipmap(GL_TEXTURE_2D);
 }
@@ -119,17 +109,6 @@ void Texture::Allocate(bool filled) {
     for (int y = 0; y < height_; ++y) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width_, 1, format, GL_UNSIGNED_BYTE, row.data());
     }
-}
-
-void Texture::CopyFrom(Texture& smaller) {
-    GLint reading = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-    gl::Object framebuffer{gl::Object::Kind::Framebuffer};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, smaller.GlName(), 0);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, smaller.width_, smaller.height_);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
-    MarkMipmapsStale();
 }
 
 void Texture::Upload(Patch& patch) {

@@ -42,9 +42,6 @@ public:
     Texture(int width, int height, std::function<Bitmap()> paint, const TextureOptions& options = {});
     virtual ~Texture() = default;
 
-    /// A larger one that starts as a copy of `smaller`, each pixel in its place, and transparent beyond it. The
-    /// driver copies the pixels when it is first drawn, so they never come back to memory.
-    static std::shared_ptr<Texture> Enlarged(std::shared_ptr<Texture> smaller, int width, int height);
     /// An SVG asset, rasterised when first drawn. The size should have the document's shape.
     static std::shared_ptr<Texture> FromSvgAsset(const std::string& asset, int width, int height,
                                                  const TextureOptions& options = kSurfaceTexture);
@@ -82,14 +79,11 @@ private:
     /// `filled`: a patch waiting covers it all, so that what GL leaves in new storage is never seen.
     void Allocate(bool filled);
     void Upload(Patch& patch);
-    /// Into the bound texture, at its bottom-left corner.
-    void CopyFrom(Texture& smaller);
 
     int width_;
     int height_;
     TextureOptions options_;
     std::function<Bitmap()> paint_;
-    std::shared_ptr<Texture> enlarging_;  ///< What is copied in when it is first drawn.
     std::vector<Patch> patches_;
     bool mipmapsStale_ = false;
     gl::Object object_{gl::Object::Kind::Texture};

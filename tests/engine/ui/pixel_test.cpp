@@ -252,63 +252,6 @@ TEST_F(UiPixels, OldScreensDoNotSplitTheAtlasForGood) {
     EXPECT_EQ(FindPatch(kBlue).count, textPixels);
 }
 
-TEST_F(UiPixels, APageGrowsAsAScreenFillsItKeepingEveryPictureInPlaceAndOneCall) {
-    // 45 squares of 100 pixels fill the screen and take three rows of the page, far more than it starts with.
-    const auto colorOf = [](int i) {
-        return Color32{static_cast<uint8_t>(40 + 4 * i), static_cast<uint8_t>(255 - 5 * i), 90, 255};
-    };
-    const auto show = [&](int first, int end) {
-        for (int i = first; i < end; ++i) {
-            const Color32 color = colorOf(i);
-            const Sprite sprite =
-                Sprite::FromPainter({200, 200}, [color](int w, int h) { return Bitmap(w, h, color); });
-            const int column = i % 5, row = i / 5;
-            Paint(Box(root, {static_cast<float>(column) * 200, static_cast<float>(row) * 200}, {200, 200}), kWhite,
-                  sprite);
-        }
-    };
-    const auto expectInPlace = [&](int end) {
-        const Bitmap picture = Graphics::Screenshot();
-        for (int i = 0; i < end; ++i) {
-            const glm::ivec2 corner(i % 5 * 100, i / 5 * 100);
-            int wrong = 0;
-            for (int y = 1; y < 99; ++y) {
-                for (int x = 1; x < 99; ++x) wrong += picture.At(corner.x + x, corner.y + y) != colorOf(i);
-            }
-            EXPECT_EQ(wrong, 0) << "square " << i;
-        }
-    };
-    show(0, 5);
-    game.RunFrames();
-    expectInPlace(5);
-    // The first squares are drawn from the smaller page in the frame in which it grows, and from the larger after.
-    show(5, 45);
-    game.RunFrames();
-    expectInPlace(45);
-    game.RunFrames();
-    expectInPlace(45);
-    EXPECT_EQ(Graphics::Stats().drawCalls, 1);
-    EXPECT_EQ(Atlas::Get().White().texture->Height(), 512);
-}
-
-TEST_F(UiPixels, AnEnlargedTextureStartsWithThePixelsOfTheSmallerInPlace) {
-    auto smaller =
-        std::make_shared<Texture>(Bitmap(4, 4, ToColor32(kRed)), TextureOptions{.filter = TextureFilter::Point});
-    Image& image = Paint(Box(root, {0, 0}, {800, 1600}), kWhite, Sprite(smaller));
-    Graphics::DrawFrame();
-    // Given, but not yet uploaded, when the larger one is made.
-    smaller->SetPixels(0, 0, Bitmap(2, 2, ToColor32(kBlue)));
-    image.sprite = Sprite(Texture::Enlarged(std::move(smaller), 8, 8));
-    game.RunFrames();
-    const Bitmap picture = Graphics::Screenshot();
-    // Each texel is 50 x 100 pixels.
-    EXPECT_TRUE(IsNear(FindPatch(kBlue, picture).box, {{0, 0}, {100, 200}}));
-    EXPECT_EQ(FindPatch(kBlue, picture).count, 100 * 200);
-    EXPECT_TRUE(IsNear(FindPatch(kRed, picture).box, {{0, 0}, {200, 400}}));
-    EXPECT_EQ(FindPatch(kRed, picture).count, 200 * 400 - 100 * 200);
-    EXPECT_EQ(FindPatch(kWhite, picture).count, 0);
-}
-
 TEST_F(UiPixels, APictureTooLargeForAPageIsLetGoSoonAfterItIsLastDrawn) {
     const auto red = [](int w, int h) { return Bitmap(w, h, ToColor32(kRed)); };
     SceneObject& picture =

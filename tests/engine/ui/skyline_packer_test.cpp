@@ -57,20 +57,5 @@ TEST(SkylinePackers, AFullPageHasNoRoomLeft) {
     EXPECT_TRUE(empty.Take(page));
 }
 
-TEST(SkylinePackers, AGrownPageHasItsNewRoomAboveWhatItHolds) {
-    SkylinePacker packer({256, 128});
-    const std::vector<glm::ivec2> squares(8, {64, 64});
-    std::vector<Placed> placed = Pack(packer, {256, 128}, squares);
-    ASSERT_FALSE(packer.Take({64, 64}));
-
-    packer.GrowTo(256);
-    EXPECT_EQ(packer.Height(), 256);
-    for (const Placed& more : Pack(packer, {256, 256}, squares)) {
-        EXPECT_GE(more.corner.y, 128);
-        for (const Placed& old : placed) EXPECT_FALSE(more.Overlaps(old));
-    }
-    EXPECT_FALSE(packer.Take({1, 1}));
-}
-
 }  // namespace
 }  // namespace orb

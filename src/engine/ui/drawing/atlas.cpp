@@ -15,13 +15,10 @@ namespace orb {
 namespace {
 
 constexpr int kPageWidth = 2048;
-/// A page holds at most what a couple of screens show: fewer would split a screen between pages and add draw calls,
-/// and more would only take memory.
+/// A page holds what a couple of screens show: fewer would split a screen between pages and add draw calls, and more
+/// would only take memory, as the driver keeps every pixel of a page whether it is used or not.
 constexpr int kScreensPerPage = 2;
 constexpr int kLowestPage = 512;
-/// The driver keeps every pixel of a page whether it is used or not, so a page starts this tall and doubles when it
-/// must. A map's pictures took fewer than 200 rows.
-constexpr int kFirstPageRows = 128;
 /// In pixels. A few larger pictures, such as a prize wheel's, would fill a page and make it start afresh, painting
 /// again every glyph on show; alone, each costs a draw call and is let go soon after it leaves the screen.
 constexpr int kLargestShared = 256 * 256;
@@ -66,8 +63,8 @@ Bitmap ToBitmap(const GlyphCoverage& coverage) {
     return picture;
 }
 
-/// The largest page: as tall as a few screens' worth of pictures need, in powers of two, and square at most.
-glm::ivec2 LargestPage() {
+/// As tall as a few screens' worth of pictures need, in powers of two, and square at most.
+glm::ivec2 PageSize() {
     const int rows = kScreensPerPage * Screen::Width() * Screen::Height() / kPageWidth;
     return {kPageWidth,
             std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows))), kLowestPage, kPageWidth)};
@@ -183,33 +180,14 @@ void Atlas::StartAfresh() {
     loneUnseen_.clear();
 }
 
-void Atlas::Grow(Page& page, int height) {
-    const TexturePtr smaller = page.texture;
-    page.texture = Texture::Enlarged(smaller, smaller->Width(), height);
-    page.packer.GrowTo(height);
-    // What this frame has drawn so far keeps the smaller page, whose pictures lie where they did.
-    const float shrink = static_cast<float>(smaller->Height()) / static_cast<float>(height);
-    for (auto& [key, entry] : entries_) {
-        if (entry.region.texture != smaller) continue;
-        entry.region.texture = page.texture;
-        entry.region.uv.min.y *= shrink;
-        entry.region.uv.size.y *= shrink;
-    }
-}
-
 TextureRegion Atlas::Store(Bitmap picture) {
     const glm::ivec2 size(picture.Width(), picture.Height());
-    const glm::ivec2 largest = LargestPage();
-    if (size.x * size.y > kLargestShared || glm::any(glm::greaterThan(size + 2, largest)))
+    const glm::ivec2 pageSize = PageSize();
+    if (size.x * size.y > kLargestShared || glm::any(glm::greaterThan(size + 2, pageSize)))
         return StoreAlone(std::move(picture));
 
     for (Page& page : pages_) {
-        auto corner = page.packer.Take(size + 2);
-        // Growing keeps the screen in one draw call where another page or a fresh start would not.
-        while (!corner && page.packer.Height() < largest.y) {
-            Grow(page, std::min(page.packer.Height() * 2, largest.y));
-            corner = page.packer.Take(size + 2);
-        }
+        const auto corner = page.packer.Take(size + 2);
         if (!corner) continue;
         page.texture->SetPixels(corner->x, corner->y, WithMargin(picture));
         const Vector2 side(page.texture->Width(), page.texture->Height());
@@ -217,8 +195,7 @@ TextureRegion Atlas::Store(Bitmap picture) {
     }
     // At once, or the rest of this frame would switch between the old page and the new at every other picture.
     if (!pages_.empty() && freshFrames_ == 0) StartAfresh();
-    const glm::ivec2 first(largest.x, std::min(kFirstPageRows, largest.y));
-    pages_.push_back({std::make_shared<Texture>(first.x, first.y), SkylinePacker(first)});
+    pages_.push_back({std::make_shared<Texture>(pageSize.x, pageSize.y), SkylinePacker(pageSize)});
     return Store(std::move(picture));
 }
 

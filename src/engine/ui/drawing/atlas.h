@@ -27,8 +27,7 @@ float RasterScale(float shown, float resting = 1);
 float WorldRasterScale(float shown);
 
 /// The textures that sprites and glyphs share, so that a screen is drawn in few calls. A picture is rasterised
-/// when first asked for. A page starts low and grows taller as it fills, up to a few screens' worth, keeping every
-/// picture in its place. Once the pictures of screens long gone have filled it, it starts afresh, so that what is on
+/// when first asked for. Once the pictures of screens long gone have filled it, it starts afresh, so that what is on
 /// show comes together on one page again; a picture too large for a page has a texture of its own, which is let go
 /// soon after it is last drawn. A reference to an entry is good until the next call; a copy stays good.
 class Atlas {
@@ -74,8 +73,6 @@ private:
     bool IsOnAPage(const TextureRegion& region) const;
     static Bitmap Rasterise(const Wanted& wanted);
     void StartAfresh();
-    /// To `height` rows, which it must be below.
-    void Grow(Page& page, int height);
     TextureRegion Store(Bitmap picture);
     TextureRegion StoreAlone(Bitmap picture);
     TextureRegion StoreSprite(const Wanted& wanted, Bitmap picture);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -16,9 +15,6 @@ public:
 
     /// The corner of a free place of that size, now taken; none when the page is full.
     std::optional<glm::ivec2> Take(glm::ivec2 size);
-    /// Makes the page taller. What it holds stays where it is, so the new room lies above it.
-    void GrowTo(int height) { size_.y = std::max(size_.y, height); }
-    int Height() const { return size_.y; }
 
 private:
     /// A stretch of the outline: what lies below `y` between `x` and `x + width` is taken or lost.
