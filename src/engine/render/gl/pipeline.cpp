@@ -1,10 +1,12 @@
 #include "engine/render/gl/pipeline.h"
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 #include <malloc.h>
 
+#include "engine/platform/resident_code.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw_list_renderer.h"
@@ -27,6 +29,12 @@ void KeepFreedHeap() {
     mallopt(M_TRIM_THRESHOLD, 24 * kMebibyte);
     mallopt(M_MMAP_THRESHOLD, kMebibyte);
 #endif
+}
+
+/// Letting go of fifty megabytes took 4 ms, which no frame need wait for.
+void ReleaseLibraryCodeAside() {
+    static std::jthread releasing;  // Joined at exit, and by the next call before it starts anew.
+    releasing = std::jthread(ReleaseLibraryCode);
 }
 
 void Clear(GLbitfield what, const Color& color) {
@@ -132,6 +140,7 @@ RenderTexture& Pipeline::DrawFrame() {
     // Made first, because a full-screen page among them hides the scene, which then need not be drawn.
     const std::vector<const DrawList*> overlays = BuildOverlays(Screen::Size());
     const bool sceneHidden = std::ranges::any_of(overlays, &DrawList::hidesScreen);
+    NoteNewCameras();
     std::vector<const SceneCamera*> cameras = CamerasByDepth();
     const std::vector<const SceneCamera*> onScreen = TakeThoseOf(cameras, nullptr);
     while (!cameras.empty()) {
@@ -230,6 +239,7 @@ void Pipeline::DrawGhost(const Lighting& lighting) {
 }
 
 bool Pipeline::PrepareCamera(const SceneCamera& camera) {
+    NotePrepared();
     const View view = camera.GetView();
     const RenderQueue queue = Gather(camera, view, std::nullopt, {});
     std::vector<Texture*> textures = TexturesOf(queue);
@@ -288,9 +298,32 @@ void Pipeline::DropWhatIsUnused() {
     constexpr double kGraceSeconds = 1;
     buffers_.remove_if([](const PooledBuffer& pooled) { return Time::Real() - pooled.lastUsed > kGraceSeconds; });
     meshes_.DropUnusedMeshes();
+    LetCompilerGo();
+}
+
+void Pipeline::LetCompilerGo() {
     // Mesa's holds six megabytes, and comes back when it is needed. It is kept while `Prepare` links a program a
     // frame: made anew for each, it took new room every time, and the heap kept four megabytes more.
     if (!std::exchange(preparing_, false)) glReleaseShaderCompiler();
+    // The code that builds shaders took a third of the game's resident memory. It is let go after each frame that
+    // prepared something, so that it does not pile up behind a loading screen, and once more when a scene has been
+    // under way for a while. What runs every frame is mapped again within the next.
+    constexpr double kQuietSeconds = 2;
+    const bool quiet = lastNew_ >= 0 && Time::Real() - lastNew_ > kQuietSeconds;
+    if (std::exchange(prepared_, false) || quiet) ReleaseLibraryCodeAside();
+    if (quiet) lastNew_ = -1;
+}
+
+void Pipeline::NotePrepared() {
+    prepared_ = true;
+    lastNew_ = Time::Real();
+}
+
+void Pipeline::NoteNewCameras() {
+    const auto& cameras = EnabledEntry<SceneCamera>::All();
+    if (cameras.empty() || cameras.rbegin()->first < newestCamera_) return;
+    newestCamera_ = cameras.rbegin()->first + 1;
+    lastNew_ = Time::Real();
 }
 
 }  // namespace orb::gl

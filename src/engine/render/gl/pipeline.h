@@ -60,6 +60,11 @@ private:
     void DrawGhost(const Lighting& lighting);
     void PaintOverlays(std::span<const DrawList* const> overlays, Vector2 size);
     void DropWhatIsUnused();
+    /// Lets go of what the driver keeps for building shaders, when it has been idle long enough.
+    void LetCompilerGo();
+    void NotePrepared();
+    /// Takes note of new work for the shader compiler: a camera that had not drawn before.
+    void NoteNewCameras();
     /// The pooled buffer of the screen's size, bound and ready to be drawn into.
     SceneBuffer& BindSampleBuffer();
     void PrepareShadows();
@@ -80,6 +85,11 @@ private:
     DrawList ghost_;
     int preparedSteps_ = 0;
     bool preparing_ = false;  ///< `Prepare` was called in this frame, and has more to do.
+    bool prepared_ = false;   ///< `Prepare` or `PrepareCamera` was called in this frame.
+    /// When, in real seconds, something new was last prepared or came into view, which may have had the driver build
+    /// shaders. Negative once the code that builds them has been let go since.
+    double lastNew_ = -1;
+    uint64_t newestCamera_ = 0;
 };
 
 }  // namespace orb::gl

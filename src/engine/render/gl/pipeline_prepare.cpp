@@ -53,6 +53,7 @@ MeshDraw SampleDraw(const Material& material, bool shadowed) {
 
 bool Pipeline::Prepare() {
     preparing_ = true;
+    NotePrepared();
     if (Sky().PaintClouds(lists_)) return true;
     // The shadow map, the sky with and without stars, the resolve of what a camera drew, and then each mix of surface
     // features: one a call, as each can take a frame's worth of time.
