@@ -14,6 +14,8 @@ launch() {
     "$bin/orbfall" --scene InputCheck "$@" 2>"$scratch/game.log" &
     game=$!
     shows "Back: 0"
+    # The first frame can come before the desktop shows the window.
+    eventually xdotool search --onlyvisible --name '^Orbfall$'
     window=$(xdotool search --onlyvisible --name '^Orbfall$')
     xdotool windowfocus --sync "$window"
 }
