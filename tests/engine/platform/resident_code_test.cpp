@@ -30,6 +30,7 @@ long LibraryCodeResident() {
 TEST(ResidentCode, LetsGoOfLibraryCodeThatThenRunsAgain) {
 #ifdef __linux__
     const long before = LibraryCodeResident();
+    if (before == 0) GTEST_SKIP() << "This system does not tell what is resident";
     ReleaseLibraryCode();
     // Reading the account runs library code again, which comes back; the rest stays out.
     const long after = LibraryCodeResident();
