@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 
@@ -11,16 +11,18 @@
 #include <sys/mman.h>
 #endif
 
+#include "engine/platform/files.h"
+
 namespace orb {
 namespace {
 
 /// A debugger writes its breakpoints into private copies of code pages, which letting go of would lose.
 bool IsTraced() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("TracerPid:")) return line.find_first_not_of("0 \t", 10) != std::string::npos;
-    }
-    return false;
+    const std::string status = ReadFile("/proc/self/status").value_or("");
+    const std::string_view field = "TracerPid:";
+    const size_t at = status.find(field);
+    const size_t value = at == std::string::npos ? at : status.find_first_not_of(" \t", at + field.size());
+    return value != std::string::npos && status[value] != '0';
 }
 
 struct Range {
@@ -47,9 +49,9 @@ std::optional<Range> LibraryCode(std::string_view line) {
 void ReleaseLibraryCode() {
 #ifdef __linux__
     if (IsTraced()) return;
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        const std::optional<Range> code = LibraryCode(line);
+    const std::string maps = ReadFile("/proc/self/maps").value_or("");
+    for (const auto line : std::views::split(maps, '\n')) {
+        const std::optional<Range> code = LibraryCode(std::string_view(line.begin(), line.end()));
         if (!code) continue;
         // Dropped from this process's page tables only: the next touch maps the cached page again.
         void* begin = reinterpret_cast<void*>(code->begin);  // NOLINT(performance-no-int-to-ptr)
