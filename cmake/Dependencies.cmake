@@ -1,6 +1,7 @@
 # Every dependency is a Debian package; tools/packages.txt lists them.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(x11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(sdl_image REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(freetype REQUIRED IMPORTED_TARGET freetype2)

@@ -24,7 +24,7 @@ int Play(LaunchOptions options) {
     Window::OpenOnDesktop("Orbfall");
     Engine::Get<SoundSystem>().OpenSpeakers();
     app.engine.Run();
-    return EXIT_SUCCESS;
+    return Window::HasLostDisplay() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace

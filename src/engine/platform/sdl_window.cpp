@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/fatal_error.h"
+#include "engine/platform/x11_display.h"
 
 namespace orb {
 namespace {
@@ -64,7 +65,15 @@ SdlWindow::VideoDriver::VideoDriver(Kind kind) {
 }
 
 SdlWindow::VideoDriver::~VideoDriver() {
-    SDL_Quit();
+    if (!IsDisplayLost()) SDL_Quit();
+}
+
+void SdlWindow::Deleter::operator()(SDL_Window* window) const {
+    if (!IsDisplayLost()) SDL_DestroyWindow(window);
+}
+
+void SdlWindow::Deleter::operator()(SDL_GLContext context) const {
+    if (!IsDisplayLost()) SDL_GL_DeleteContext(context);
 }
 
 SdlWindow::SdlWindow(Kind kind, const std::string& title, PixelSize size) : kind_(kind), driver_(kind) {
@@ -75,6 +84,7 @@ SdlWindow::SdlWindow(Kind kind, const std::string& title, PixelSize size) : kind
     if (!context_) Fail("Cannot create an OpenGL ES 3.0 context");
     if (!IsOnDesktop()) return;
 
+    WatchX11Display(Handle());
     SDL_SetWindowMinimumSize(Handle(), kSmallestWindowSide, kSmallestWindowSide);
     // Where the driver can, a late frame is shown at once and not a whole refresh later.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
@@ -90,6 +100,10 @@ PixelSize SdlWindow::SizeInPoints() const {
     PixelSize size;
     SDL_GetWindowSize(Handle(), &size.width, &size.height);
     return size;
+}
+
+bool SdlWindow::IsDisplayLost() {
+    return IsX11DisplayLost();
 }
 
 void SdlWindow::ResizeOffscreen(PixelSize size) {

@@ -25,14 +25,18 @@ public:
     /// An offscreen surface cannot change its size, so the context moves to a new one.
     void ResizeOffscreen(PixelSize size);
 
+    /// Whether the desktop's display server has gone. Nothing may then ask SDL for anything that waits for
+    /// an answer from it, closing the window included: such a wait would never end.
+    static bool IsDisplayLost();
+
 private:
     struct VideoDriver {
         explicit VideoDriver(Kind kind);
         ~VideoDriver();
     };
     struct Deleter {
-        void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-        void operator()(SDL_GLContext context) const { SDL_GL_DeleteContext(context); }
+        void operator()(SDL_Window* window) const;
+        void operator()(SDL_GLContext context) const;
     };
 
     Kind kind_;

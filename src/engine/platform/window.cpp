@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/platform/input.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/sdl_window.h"
@@ -28,11 +29,21 @@ public:
     Desktop() { SDL_StopTextInput(); }
 
     void OnInput() override {
+        if (SdlWindow::IsDisplayLost()) return EndWithoutDisplay();
         for (SDL_Event event; SDL_PollEvent(&event);) Receive(event);
         ApplyWishes();
     }
 
 private:
+    /// Nobody can see or reach the game any more, but it still has its progress to save.
+    void EndWithoutDisplay() {
+        Engine& engine = Engine::Current();
+        if (!engine.drawing) return;
+        Log::Warning("The display is gone: saving and quitting");
+        engine.drawing = false;
+        engine.RequestQuit();
+    }
+
     static void Receive(const SDL_Event& event) {
         if (event.type == SDL_QUIT) Engine::Current().RequestQuit();
         if (event.type == SDL_WINDOWEVENT) ReceiveWindowEvent(event.window);
@@ -90,8 +101,12 @@ bool Window::HasContext() {
     return window != nullptr;
 }
 
+bool Window::HasLostDisplay() {
+    return IsOnDesktop() && SdlWindow::IsDisplayLost();
+}
+
 void Window::Present() {
-    if (IsOnDesktop()) SDL_GL_SwapWindow(window->Handle());
+    if (IsOnDesktop() && !SdlWindow::IsDisplayLost()) SDL_GL_SwapWindow(window->Handle());
 }
 
 }  // namespace orb

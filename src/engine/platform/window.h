@@ -16,6 +16,8 @@ public:
     static void OpenOnDesktop(const std::string& title);
     /// Whether someone is watching, so that every frame has to be drawn.
     static bool IsOnDesktop();
+    /// Whether the window's display went away under it. That is a quit, with drawing switched off.
+    static bool HasLostDisplay();
 
     /// Call before using GL. Without a window on the desktop it makes an offscreen surface, and keeps that
     /// at the size of `Screen::SurfaceSize`. Cheap once it exists. It is a `FatalError` when there is no GL.
