@@ -13,9 +13,12 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/files.h"
+#include "engine/render/mesh_renderer.h"
 #include "level/authoring/pieces/box_pieces.h"
 #include "play/ball/ball_behaviour.h"
 #include "play/course/level_controller.h"
+#include "play/course/level_end.h"
+#include "play/course/level_finish_activator.h"
 #include "play/layers.h"
 #include "play/run/game.h"
 #include "support/test_engine.h"
@@ -85,6 +88,48 @@ TEST_F(ArenaLevelTest, TheTestCoursesUseEveryPiece) {
     EXPECT_EQ(kinds.size(), 33u);
     EXPECT_EQ(ramps, (std::set<int>{1, 2, 3}));
     EXPECT_GT(slippery, 0);
+}
+
+/// The bar of a finish that waits for buttons shows how many are left, in the buttons' own colours.
+TEST_F(ArenaLevelTest, BarredFinishShowsTheButtonsLeft) {
+    const std::string button = R"({"kind": "button", "x": 0, "at": 3})";
+    SceneObject& level = Build(R"({"kind": "start"}, {"kind": "floor", "length": 20, "on": [)" + button + ", " +
+                               button + R"(]}, {"kind": "finish"})");
+    level.Require<LevelController>().StartLevel();
+    level.Require<LevelController>().SetReady();
+    test.RunFrames(2);
+    const auto buttons = level.GetAllInTree<LevelFinishActivator>();
+    ASSERT_EQ(buttons.size(), 2u);
+    const auto colourOf = [](const Ref<SceneObject>& part) { return part->Require<MeshRenderer>().materials.at(0); };
+    const MaterialPtr unpressed = colourOf(buttons[0]->buttonBody);
+    const auto named = [&](std::string_view name) {
+        std::vector<SceneObject*> found;
+        for (SceneObject* object : level.Tree(Search::All)) {
+            if (object->name == name) found.push_back(object);
+        }
+        return found;
+    };
+    const auto lamps = [&] {
+        std::multiset<const Material*> colours;
+        for (SceneObject* lamp : named("Lamp")) colours.insert(colourOf(lamp).get());
+        return colours;
+    };
+    SceneObject& bar = *named("Bar").at(0);
+    EXPECT_THAT(lamps(), testing::ElementsAre(unpressed.get(), unpressed.get()));
+
+    buttons[0]->ActivateInstant();
+    LevelFinishActivator::LevelFinishActivatorOn(level);
+    test.RunFrames(2);
+    const MaterialPtr pressed = colourOf(buttons[0]->buttonBody);
+    ASSERT_NE(pressed, unpressed);
+    EXPECT_THAT(lamps(), testing::UnorderedElementsAre(pressed.get(), unpressed.get()));
+    EXPECT_TRUE(bar.IsActiveInHierarchy());
+
+    buttons[1]->ActivateInstant();
+    LevelFinishActivator::LevelFinishActivatorOn(level);
+    test.RunFrames(2);
+    EXPECT_TRUE(level.GetInTree<LevelEnd>()->isActive);
+    EXPECT_FALSE(bar.IsActiveInHierarchy());
 }
 
 /// The ball is held at top speed. A crest of angle a throws it by (v sin a)^2 / 2g; anything more comes from a joint.

@@ -3,6 +3,8 @@
 #include "economy/share_screenshot.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/time.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text/text_layout.h"
 #include "foundation/user_prefs.h"
 #include "ui/dialog_test.h"
 #include "ui/dialogs/dialog_help.h"
@@ -25,6 +27,10 @@ TEST_F(MenuDialogsTest, ConsentNeedsTheAgeBoxAndLeadsToTheHelp) {
     Script("tap ConfirmAge\ntap Accept");
     ASSERT_TRUE(Sees("How to play"));
     EXPECT_THAT(game->Texts(), Not(Contains("Got it!")));
+    // A page's words, which wrap rather than overflow, must keep to the room below its picture.
+    for (const Ref<Text>& words : Shell().dialogHelp->helpLabels) {
+        EXPECT_LE(words->Layout().extent.y, RectTransform::Of(*words->Object().Parent()).Size().y) << words->text;
+    }
     Script("tap Next\ntap Next\ntap Next\nwait 0.5");
     EXPECT_FALSE(DialogHelp::WasViewed());
     EXPECT_TRUE(Sees("Got it!"));  // the last page says that it closes

@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/dialog_test.h"
+#include "ui/dialogs/dialog_finish.h"
 #include "ui/displays/counters.h"
 #include "ui/displays/run_displays.h"
 #include "ui/widgets/readouts.h"
@@ -116,6 +117,22 @@ TEST_F(RunDialogsTest, ARecordOnAFivePointLevelIsFreeAndPaysLives) {
     EXPECT_LT(Economy::GetLevelData(1)->record, 100);
     EXPECT_EQ(Preferences::GetInt("kRecordAttemptsStarted"), 1);
     EXPECT_EQ(Preferences::GetInt("kRecordAttemptsAchieved"), 1);
+}
+
+TEST_F(RunDialogsTest, TheFinishCelebratesOnlyARunThatWonSomething) {
+    LaunchToMenu();
+    EnterLevel();
+    StartRolling();
+    game->Wait(33);  // past the time for one point
+    Script("autoplay");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Menu"); }));
+    EXPECT_EQ(Economy::totalPoints(), 0);
+    EXPECT_FALSE(Shell().dialogFinish->celebration->IsActiveInHierarchy());
+
+    Script("tap Replay\nautoplay");
+    ASSERT_TRUE(game->WaitUntil([&] { return Shell().dialogFinish->Object().IsActiveInHierarchy(); }));
+    EXPECT_GT(Economy::totalPoints(), 0);
+    EXPECT_TRUE(Shell().dialogFinish->celebration->IsActiveInHierarchy());
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ float Time::Delta() {
 float Time::UnscaledDelta() {
     return Line().unscaledDelta;
 }
+float Time::RealDelta() {
+    return Line().realDelta;
+}
 double Time::Real() {
     return Engine::Current().GetClock().Elapsed();
 }

@@ -12,6 +12,10 @@ public:
     /// The game time that this frame covers; the step length inside a physics step.
     static float Delta();
     static float UnscaledDelta();
+    /// The real time that this frame covers, however long. `UnscaledDelta` is at most 0.1, so that after a stall
+    /// the game slows down rather than leaps; what happened outside the game in that time, such as a finger's
+    /// move, is measured by this.
+    static float RealDelta();
     /// Real time since launch.
     static double Real();
     static int FrameCount();

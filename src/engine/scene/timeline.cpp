@@ -15,7 +15,8 @@ constexpr double kStepSlack = 1e-6;
 }  // namespace
 
 void Timeline::BeginFrame(double realNow) {
-    const double passed = std::clamp(realNow - realFrameTime, kShortestFrame, kLongestFrame);
+    realDelta = static_cast<float>(std::max(realNow - realFrameTime, kShortestFrame));
+    const double passed = std::min<double>(realDelta, kLongestFrame);
     realFrameTime = realNow;
     ++frameCount;
     unscaledDelta = static_cast<float>(passed);

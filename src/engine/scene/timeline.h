@@ -20,6 +20,7 @@ struct Timeline {
     double stepTime = 0;
     float delta = 0;
     float unscaledDelta = 0;
+    float realDelta = 0;
     float stepFraction = 0;
     bool inStep = false;
 };

@@ -80,7 +80,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     const float wanted = event.PositionIn(Object())[axis] + grabOffset_;
     const float allowed = GetTravel().Clamp(wanted);
     const float offset = allowed + RubberBand(wanted - allowed, kFurthestPull * ViewLength());
-    if (const float seconds = Time::UnscaledDelta(); seconds > 0) {
+    // The finger moved in real time, which a slow machine's long frame does not cut short.
+    if (const float seconds = Time::RealDelta(); seconds > 0) {
         velocity_ = Lerp((offset - Offset()) / seconds, velocity_, std::exp(-kVelocityTracking * seconds));
     }
     SetOffset(offset);
@@ -106,11 +107,14 @@ void ScrollView::SetOffset(float offset) {
     if (std::exchange(position[axis], offset) != offset) content->Object().SetLocalPosition(position);
 }
 
+// The way is that of the speed dying away over the whole frame, not the speed at its start held for all of it, so
+// that a slow machine's long frames carry a flick no further than short ones.
 void ScrollView::Coast(float seconds) {
-    const float moved = Offset() + velocity_ * seconds;
+    const float slowing = std::exp(-kFriction * seconds);
+    const float moved = Offset() + velocity_ * (1 - slowing) / kFriction;
     const float allowed = GetTravel().Clamp(moved);
     const float excess = (moved - allowed) * std::exp(-kSpringBack * seconds);
-    velocity_ *= std::exp(-(excess == 0 ? kFriction : kBrakingPastEnd) * seconds);
+    velocity_ *= excess == 0 ? slowing : std::exp(-kBrakingPastEnd * seconds);
     if (std::abs(velocity_) < kRestSpeed * ViewLength()) StopMovement();
     SetOffset(std::abs(excess) < kRestDistance * ViewLength() ? allowed : allowed + excess);
 }

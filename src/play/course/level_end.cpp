@@ -47,6 +47,11 @@ void LevelEnd::UpdateActiveState() {
         std::ranges::all_of(activators, [](const auto& activator) { return !activator || activator->isActivated; });
 }
 
+int LevelEnd::ActivatorsLeft() const {
+    return static_cast<int>(
+        std::ranges::count_if(activators, [](const auto& activator) { return activator && !activator->isActivated; }));
+}
+
 void LevelEnd::ActivateAllActivators() {
     for (const auto& activator : activators) {
         if (activator) activator->ActivateInstant();

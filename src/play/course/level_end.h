@@ -22,6 +22,8 @@ public:
     void OnLevelEndTriggerEnter();
     void OnLevelEndTriggerStay();
     void ActivateAllActivators();
+    /// How many of its activators are still to be pressed.
+    int ActivatorsLeft() const;
     void UpdateActiveState();
 
     void OnFirstFrame() override;

@@ -80,6 +80,7 @@ void DialogFinish::ShowResult() {
     rightTimeImagePoint->Object().SetActive(!HasAllPoints());
     parentFreePlayDescription->SetActive(HasAllPoints() && !IsRecord());
     parentNewRecord->SetActive(IsRecord());
+    celebration->SetActive(WonSomething());
 }
 
 void DialogFinish::ShowNextPoint() {

@@ -27,6 +27,7 @@ public:
     Ref<SceneObject> parentFreePlayDescription, parentNewRecord;
     Ref<Text> textQuantityRecordReward1, textNewRecord;
     Ref<RectTransform> recordAnimationOrigin;
+    Ref<SceneObject> celebration;  ///< Shown only for a run that won points or a record.
     Ref<Button> buttonReplay, buttonMenu, buttonShareFacebook, buttonShareTwitter, buttonShareOther;
 
     void OnButtonReplay();
@@ -42,6 +43,7 @@ private:
     bool HadAllPoints() const;
     bool HasAllPoints() const;
     bool IsRecord() const { return HadAllPoints() && newTime < oldTime; }
+    bool WonSomething() const { return newPoints > oldPoints || IsRecord(); }
 
     void ReadResult();
     void ShowResult();

@@ -201,9 +201,10 @@ TEST_F(UiScroll, ShakyTapClicksButADragDoesNot) {
     EXPECT_THAT(Pressable(), ElementsAre("First"));
 }
 
+/// Also on a machine so slow that its frames are longer than the game lets its clock move in one.
 TEST_F(UiScroll, FlickCoastsAlikeAtAnyFrameRate) {
     std::vector<float> rests;
-    for (const int fps : {30, 120}) {
+    for (const int fps : {6, 30, 120}) {
         game.fps = fps;
         list.SetNormalizedPosition(0);
         finger.Drag({270, 450}, {270, 750}, fps / 3);
@@ -212,7 +213,8 @@ TEST_F(UiScroll, FlickCoastsAlikeAtAnyFrameRate) {
         rests.push_back(Scrolled());
     }
     EXPECT_GT(rests[0], 500);
-    EXPECT_NEAR(rests[0], rests[1], 30);
+    EXPECT_NEAR(rests[0], rests[2], 5);
+    EXPECT_NEAR(rests[1], rests[2], 5);
 }
 
 TEST_F(UiScroll, TouchCatchesMovingContentWithoutClicking) {

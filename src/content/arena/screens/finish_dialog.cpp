@@ -60,7 +60,7 @@ void BuildFinishDialog(UserInterface& ui, Node layer) {
 
     const Node shelf = AsRow(Plate(card, tone::kPurple.base), 0, Padding::Symmetric(60, 20)).At(Top, {0, -132});
     dialog.titlePoints = StarRow(shelf, 150);
-    Sparkles(card, {1100, 220}).CenteredOn(Top, {0, -225});
+    dialog.celebration = Sparkles(card, {1100, 220}).CenteredOn(Top, {0, -225}).Object();
     BuildTimes(dialog, card);
     BuildNotes(dialog, card);
     BuildButtons(dialog, card);

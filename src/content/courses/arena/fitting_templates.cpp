@@ -22,13 +22,32 @@ namespace {
 
 constexpr float kPaintLift = 0.012f;
 
-/// Keeps the ball from a finish that is not open yet.
+/// Keeps the ball from a finish that is not open yet. It bears a lamp for each button of the course, lit in the
+/// button's own colours as that is pressed, so that the player sees why it is shut and how much is left to do.
 class FinishBar final : public Component {
 public:
     Ref<SceneObject> bar;
+    std::vector<Ref<MeshRenderer>> lamps;
+    MaterialPtr unlit, lit;
 
-    void OnFrame() override { bar->SetActive(!Object().Require<LevelEnd>().isActive); }
+    void OnFrame() override {
+        const LevelEnd& finish = Object().Require<LevelEnd>();
+        bar->SetActive(!finish.isActive);
+        const auto pressed = std::ssize(lamps) - finish.ActivatorsLeft();
+        for (int i = 0; i < std::ssize(lamps); ++i) lamps[i]->materials = {i < pressed ? lit : unlit};
+    }
 };
+
+/// A lamp like a button seen from the front: a cap in a collar, studded on the bar's face towards the ball.
+Ref<MeshRenderer> AddLamp(Component& finish, SceneObject& bar, const ArenaLook& look, Vector3 place) {
+    const auto stud = [&](const char* name, const MaterialPtr& material, Vector3 size) -> SceneObject& {
+        SceneObject& part = AddPart(finish, name, Primitives::Sphere(), {material});
+        part.SetParent(&bar, Keep::LocalPose);
+        return part.SetLocalPosition(place).SetLocalScale(size);
+    };
+    stud("Lamp Collar", look.moverTrim, {0.95f, 0.95f, 0.12f});
+    return stud("Lamp", look.gold, {0.6f, 0.6f, 0.45f}).Require<MeshRenderer>();
+}
 
 MeshPtr PaintedRing(float inner, float outer) {
     return MeshBuilder().AddLathe({{inner, kPaintLift}, {outer, kPaintLift}}, 40).Build();
@@ -117,14 +136,23 @@ ControllerBallSpawnPoint& PieceTemplates::BallSpawnPoint() const {
     return point;
 }
 
-ControllerLevelEnd& PieceTemplates::Finish(float width, bool barred) const {
+ControllerLevelEnd& PieceTemplates::Finish(float width, int buttons) const {
+    constexpr float kLampSpacing = 1.15f;
     auto& finish = NewPiece<ControllerLevelEnd>("Level Finish", layer::kObstacle);
     BuildFinish(finish.Object(), width);
-    if (barred) {
-        const Vector3 size(width + 0.6f, 1.1f, 0.3f);
-        SceneObject& bar = AddSolidPart(finish, "Bar", MeshBuilder().AddBox(size).Build(), {look.gold});
-        bar.SetLocalPosition(finish.Object().FindChild("Gate")->LocalPosition() + Vector3(0, size.y / 2, -size.z));
-        finish.Object().Add<FinishBar>().bar = bar;
+    if (buttons == 0) return finish;
+
+    const Vector3 size(width + 0.6f, 1.1f, 0.3f);
+    SceneObject& bar = AddSolidPart(finish, "Bar", MeshBuilder().AddBox(size).Build(), {look.gold});
+    bar.SetLocalPosition(finish.Object().FindChild("Gate")->LocalPosition() + Vector3(0, size.y / 2, -size.z));
+    auto& shutter = finish.Object().Add<FinishBar>();
+    shutter.bar = bar;
+    shutter.unlit = look.gold;
+    shutter.lit = look.green;
+    const float spacing = std::min(kLampSpacing, size.x / static_cast<float>(buttons));
+    for (int i = 0; i < buttons; ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(buttons - 1) / 2) * spacing;
+        shutter.lamps.push_back(AddLamp(finish, bar, look, {x, 0, -size.z / 2}));
     }
     return finish;
 }

@@ -62,8 +62,8 @@ public:
     ControllerRollingBallSpawner& BoulderSpawner() const;
     ControllerLevelStart& Start() const;
     ControllerBallSpawnPoint& BallSpawnPoint() const;
-    /// A `barred` finish is shut until every button has been pressed.
-    ControllerLevelEnd& Finish(float width, bool barred) const;
+    /// With `buttons`, the finish is shut until every one of them has been pressed.
+    ControllerLevelEnd& Finish(float width, int buttons) const;
     ControllerLevelFinishActivator& Button() const;
     ControllerCheckpointInstant& Checkpoint(float width) const;
     ControllerCheckPoint& ContactCheckpoint() const;

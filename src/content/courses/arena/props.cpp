@@ -25,7 +25,7 @@ void PutLoose(Track& track, CourseFields& fields, const Vector3& place) {
 void PutButton(Track& track, CourseFields&, const Vector3& place) {
     track.Put(track.pieces.Button(), place);
     track.LineTo(place, std::min(track.speed, 7.0f));
-    track.hasButtons = true;
+    ++track.buttons;
 }
 
 void PutVia(Track& track, CourseFields& fields, const Vector3& place) {

@@ -109,7 +109,7 @@ void LayFinish(Track& track, CourseFields&) {
     Trim trim = Trim::Along(track.width);
     trim.front = Trim::Share(kLength);
     track.LayFloor(kLength, trim);
-    track.Put(track.pieces.Finish(track.width, track.hasButtons), spot);
+    track.Put(track.pieces.Finish(track.width, track.buttons), spot);
     PutKeel(track, spot.z);
     track.LineTo(spot);
 }

@@ -33,7 +33,7 @@ public:
     Surface surface = Surface::Plain;
 
     bool isOnRails = false;
-    bool hasButtons = false;
+    int buttons = 0;  ///< Placed so far, which the finish must wait for.
 
     /// Starts a segment at the road's end, moved by `offset`, and takes the line to the joint.
     void BeginSegment(const Vector3& offset, float newWidth, float newSpeed);
