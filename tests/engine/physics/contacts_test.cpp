@@ -222,6 +222,8 @@ TEST(Queries, SweepASphereToTheNearestSolidOrToTheNearestPieceOfScenery) {
     BoxCollider& door = AddBox({0, 2, 7}, {6, 4, 1});
     AddScript().frame = [&door] { door.Object().SetPosition({std::sin(Time::Now()), 2, 7}); };
     AddBall({0, 2, 2});
+    Collider& sheet = AddSheet(4, 4, [](float u, float v) { return Vector3(8 * u - 4, 4 * v, 12); });
+    sheet.Object().SetLayer(11);
     test.RunFrames(3);
 
     const Ray ahead{{0, 2, 0}, kForward};
@@ -237,6 +239,10 @@ TEST(Queries, SweepASphereToTheNearestSolidOrToTheNearestPieceOfScenery) {
     EXPECT_TRUE(IsNear(scenery->normal, -kForward, 0.01f));
 
     EXPECT_FALSE(Physics::SphereCast(ahead, 0.5f, 8, LayerBits::All(), Solids::Still));
+    const std::optional<RaycastHit> mesh = Physics::SphereCast(ahead, 0.5f, 20, LayerBits::Of({11}), Solids::Still);
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->collider, &sheet);
+    EXPECT_NEAR(mesh->distance, 11.5f, 0.01f);
     // A sphere that starts in the floor passes through it.
     EXPECT_NEAR(Physics::SphereCast(ahead, 2.5f, 20, LayerBits::All(), Solids::Still).value().distance, 7, 0.01f);
 }
