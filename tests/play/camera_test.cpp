@@ -16,6 +16,33 @@ TEST_F(FollowCamera, RestsBehindTheBallAndDrawsBackWithSpeed) {
     EXPECT_NEAR(Camera().currentDistance, 4 + (Square(length(Velocity()) + 4) - 16) / 100, 0.3f);
 }
 
+TEST_F(FollowCamera, KeepsToTheBallsSideOfAWallBehindItAndEasesBackOutWhenItGoes) {
+    PlayOnFloor();
+    auto& wall = Scene::Create("Wall", Position() + Vector3(0, 1.5f, -2.5f)).Add<BoxCollider>(Vector3(10, 4, 1));
+    game->Wait(2);
+    const auto placed = [] {
+        const OrbitCamera& rig = Camera();
+        return Euler(rig.currentAngleVertical, rig.currentAngleHorizontal, 0) * Vector3(0, 1, -rig.currentDistance);
+    };
+    const auto eye = [&] { return Camera().Object().Position() - Position(); };
+    EXPECT_GT(eye().z, -2 + 0.3f) << "in front of the wall, and not so near that it cuts into the picture";
+    EXPECT_TRUE(IsNear(Normalized(eye()), Normalized(placed()), 0.01f)) << "on its line to the ball";
+    EXPECT_NEAR(Camera().currentDistance, 4, 0.05f);
+    EXPECT_NEAR(Camera().currentAngleVertical, 20, 0.01f);
+
+    // The ball steers by the rig's angles alone, wherever the eye is along its line.
+    const Vector3 offset(120, 80, 0);
+    const Vector3 steered = Ball().getDirectionForTouchOffset(offset);
+    Camera().Object().SetPosition(Position() + placed());
+    EXPECT_TRUE(IsNear(Ball().getDirectionForTouchOffset(offset), steered, 1e-3f * length(steered)));
+
+    wall.SetEnabled(false);
+    game->RunFrame();
+    EXPECT_LT(length(eye()), 3) << "it eases out";
+    game->Wait(2);
+    EXPECT_TRUE(IsNear(eye(), placed(), 0.01f));
+}
+
 TEST_F(FollowCamera, MovesEvenlyThoughStepsAndFramesDoNotAlign) {
     PlayOnFloor();
     SwipeForward(2);

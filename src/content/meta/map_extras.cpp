@@ -36,12 +36,15 @@ void AddRacePath(SceneObject& root, const std::string& file) {
 void BuildOffer(SceneObject& root, ItemBonusMaP::Kind kind, const Sprite& prize, const std::string& caption) {
     constexpr float kZoneRadius = 11;
     constexpr float kUnitsPerPixel = 0.005f;
+    // The follow camera passes through it as the ball rolls under it. Measured from the canvas's reach, which
+    // stands out past the sign by its own width all round.
+    constexpr float kClearance = 2.5f;
     root.Add<SphereCollider>(kZoneRadius).SetTrigger(true);
     auto& offer = root.Add<ItemBonusMaP>();
     offer.id_item = kind;
 
     SceneObject& sign = root.AddChild("Sign", {0, 3.7f, 0});
-    Canvas::AddTo(sign, {.mode = CanvasMode::World}).Transform().SetSize({600, 600});
+    Canvas::AddTo(sign, {.mode = CanvasMode::World, .clearance = kClearance}).Transform().SetSize({600, 600});
     sign.SetLocalScale(Vector3(kUnitsPerPixel));
     Showcase(sign, prize, 340).Named("Prize");
     const auto button =

@@ -14,7 +14,9 @@ class LevelEnd;
 /// How near the play camera comes to a checkpoint's beam before the beam is left out of its picture: near enough
 /// that it never fills the picture, far enough that it does not cross its top as a flat band, and only once the
 /// posts are out of sight, or they would be seen without it. A tall picture loses the posts early, a wide one late.
-inline constexpr float kTallBeamClearance = 4;
+/// After a fall the camera starts 6 behind the spawn point under the arch, at the beam's height, where a tall
+/// picture would show the beam as a band behind the counters at its top.
+inline constexpr float kTallBeamClearance = 6.5f;
 inline constexpr float kWideBeamClearance = 1;
 
 /// An arch that turns green when it is passed. The object becomes its trigger, and so is lifted to where the ball

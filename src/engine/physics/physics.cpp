@@ -54,4 +54,21 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, La
     return hit;
 }
 
+std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance, LayerBits layers,
+                                              Solids solids) {
+    const Vector3 end = ray.PointAt(maxDistance);
+    const btSphereShape sphere(radius);
+    btCollisionWorld::ClosestConvexResultCallback nearest(ToBullet(ray.origin), ToBullet(end));
+    std::optional<RaycastHit> hit;
+    const Bounds bounds =
+        Bounds::FromCorners(glm::min(ray.origin, end) - Vector3(radius), glm::max(ray.origin, end) + Vector3(radius));
+    PhysicsWorld::Get().ForEachSolid(bounds, layers, [&](const Fixture& fixture) {
+        if (solids == Solids::Still && !fixture.IsStill()) return;
+        if (!CastSphere(fixture.Now(), sphere, nearest)) return;
+        hit = {&fixture.GetCollider(), FromBullet(nearest.m_hitPointWorld),
+               Normalized(FromBullet(nearest.m_hitNormalWorld)), nearest.m_closestHitFraction * maxDistance};
+    });
+    return hit;
+}
+
 }  // namespace orb

@@ -9,6 +9,12 @@ namespace orb {
 
 class Collider;
 
+/// Which solid colliders a query meets.
+enum class Solids {
+    All,
+    Still,  ///< Only those that stand still and have no body: the scenery.
+};
+
 struct RaycastHit {
     Collider* collider;
     Vector3 point;
@@ -34,6 +40,11 @@ public:
 
     /// The nearest collider on one of `layers` along the ray, leaving out any that the ray starts in.
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerBits layers);
+
+    /// The nearest collider that a sphere moved along the ray would meet, leaving out any that it starts in;
+    /// `distance` is how far its centre gets.
+    static std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerBits layers,
+                                                Solids solids = Solids::All);
 };
 
 }  // namespace orb

@@ -28,7 +28,10 @@ void DrawListRenderer::Submit(RenderQueue& queue) {
     const View& view = queue.GetView();
     if (mode == Mode::World) {
         const Matrix4 toWorld = Object().LocalToWorld();
-        if (reach && !queue.MaySee(reach().Transformed(toWorld))) return;
+        if (reach) {
+            const Bounds bounds = reach();
+            if (!queue.MaySee(bounds.Transformed(toWorld)) || queue.IsTooNear(*this, bounds, toWorld)) return;
+        }
         queue.AddList({&build(view.size), view.worldToClip * toWorld}, sortingOrder, view.DepthOf(Vector3(toWorld[3])));
         return;
     }

@@ -23,7 +23,8 @@ public:
     /// make, destroy, enable or disable anything.
     std::function<const DrawList&(Vector2 targetSize)> build;
     /// In world mode, a box in its object's space around all that the list may hold. A camera that cannot see the
-    /// box does not build the list, which would otherwise paint a sign beside the camera at a huge size.
+    /// box does not build the list, which would otherwise paint a sign beside the camera at a huge size. The
+    /// `clearance` is measured from it.
     std::function<Bounds()> reach;
 
     bool IsOverlay() const { return mode == Mode::Overlay || (mode == Mode::Camera && !camera); }

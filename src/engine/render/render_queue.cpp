@@ -24,15 +24,6 @@ bool IsSpeck(const Bounds& bounds, const View& view) {
     return length(bounds.size) * view.projection[1][1] < kSmallestDiagonal * 2 * view.DepthOf(bounds.center);
 }
 
-/// Measured from the box that turns with the thing, since a box held square to the world would grow with a slant.
-bool IsTooNear(const Renderer& owner, const Bounds& localBounds, const Matrix4& toWorld, const View& view) {
-    if (owner.clearance <= 0) return false;
-    const Vector3 eye(glm::inverse(toWorld) * Vector4(view.eye, 1));
-    const Vector3 offset = eye - localBounds.center;
-    const Vector3 inside = glm::clamp(offset, -localBounds.Extents(), localBounds.Extents());
-    return length(Vector3(toWorld * Vector4(offset - inside, 0))) < owner.clearance;
-}
-
 /// Each set of instances takes the place of its nearest member. Addresses never decide the order, so that the
 /// same scene always gives the same picture.
 void GroupNearToFar(std::vector<MeshDraw>& draws) {
@@ -44,6 +35,15 @@ void GroupNearToFar(std::vector<MeshDraw>& draws) {
 
 }  // namespace
 
+/// Measured from the box that turns with the thing, since a box held square to the world would grow with a slant.
+bool RenderQueue::IsTooNear(const Renderer& owner, const Bounds& localBounds, const Matrix4& toWorld) const {
+    if (owner.clearance <= 0) return false;
+    const Vector3 eye(glm::inverse(toWorld) * Vector4(view_.eye, 1));
+    const Vector3 offset = eye - localBounds.center;
+    const Vector3 inside = glm::clamp(offset, -localBounds.Extents(), localBounds.Extents());
+    return length(Vector3(toWorld * Vector4(offset - inside, 0))) < owner.clearance;
+}
+
 bool MeshDraw::SharesCallWith(const MeshDraw& other) const {
     return CallKey(*this) == CallKey(other);
 }
@@ -54,8 +54,7 @@ RenderQueue::RenderQueue(const View& view, std::optional<Frustum> shadowVolume, 
 void RenderQueue::AddMesh(const Renderer& owner, const std::shared_ptr<const Mesh>& mesh,
                           std::span<const MaterialPtr> materials, const Matrix4& toWorld, const Bounds& bounds) {
     const Bounds inWorld = bounds.Transformed(toWorld);
-    const bool seen =
-        frustum_.MayContain(inWorld) && !IsSpeck(inWorld, view_) && !IsTooNear(owner, bounds, toWorld, view_);
+    const bool seen = frustum_.MayContain(inWorld) && !IsSpeck(inWorld, view_) && !IsTooNear(owner, bounds, toWorld);
     const bool nearShadows = shadowVolume_ && shadowVolume_->MayContain(inWorld);
     if (!seen && !nearShadows) return;
 

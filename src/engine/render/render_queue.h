@@ -58,6 +58,8 @@ public:
     const View& GetView() const { return view_; }
     /// False only when the box lies wholly out of view.
     bool MaySee(const Bounds& box) const { return frustum_.MayContain(box); }
+    /// Whether the eye is within the renderer's `clearance` of a box in the renderer's own space.
+    bool IsTooNear(const Renderer& owner, const Bounds& localBounds, const Matrix4& toWorld) const;
 
     /// Submesh i is drawn with `materials[i]`. `bounds` is in the mesh's own space.
     void AddMesh(const Renderer& owner, const std::shared_ptr<const Mesh>& mesh, std::span<const MaterialPtr> materials,

@@ -60,6 +60,9 @@ public:
     Vector3 ViewportToWorldPoint(const Vector3& point) const;
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vector2 point) const;
+    /// How far the corners of the near plane are from the eye: a solid thing kept that far away never cuts into the
+    /// picture.
+    float NearPlaneReach() const { return length(Vector3(HalfExtentAt(nearClip), nearClip)); }
 
     /// Does the next piece of what its first picture would otherwise do at once, even while it is disabled: paints and
     /// uploads the textures of what it sees, uploads the meshes, and last draws a tiny picture, which makes the driver

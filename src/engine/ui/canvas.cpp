@@ -80,6 +80,7 @@ void Canvas::Refresh() {
     renderer_->camera = worldCamera;
     renderer_->planeDistance = planeDistance;
     renderer_->sortingOrder = sortingOrder;
+    renderer_->clearance = clearance;
 }
 
 void Canvas::OnEnable() {

@@ -33,6 +33,9 @@ struct CanvasSettings {
     /// For a world canvas, the camera through which it is touched; the main one when empty.
     Ref<SceneCamera> worldCamera;
     float planeDistance = 1;
+    /// For a world canvas: a camera whose eye comes nearer than this to what it may hold does not show it, as it
+    /// would be seen from inside or fill the picture.
+    float clearance = 0;
 };
 
 /// The root of a tree of graphics. Its settings can be changed at any time.

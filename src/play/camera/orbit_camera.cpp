@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/scene_camera.h"
 #include "engine/scene/time.h"
 #include "foundation/events/event_manager.h"
@@ -14,6 +15,10 @@ namespace {
 
 constexpr float kMaxTurnPerFrame = 5;
 constexpr float kSteadyTurnPerSecond = 30;
+/// The share of its way back out that the camera makes in a second, once the scenery lets it.
+constexpr float kOpenUpRate = 3;
+/// Within this of its place, the camera takes it.
+constexpr float kOpenUpSnap = 0.05f;
 
 }  // namespace
 
@@ -132,6 +137,7 @@ float OrbitCamera::Share(float rate) const {
 }
 
 void OrbitCamera::ApplyTargetValues() {
+    openReach = std::numeric_limits<float>::max();
     currentTargetPosition = targetPosition;
     currentAngleHorizontal = angleHorizontal;
     currentAngleVertical = angleVertical;
@@ -147,10 +153,35 @@ void OrbitCamera::SetDefaultLerpFactors() {
 void OrbitCamera::UpdateCamera() {
     const Quaternion rotation = Euler(currentAngleVertical, currentAngleHorizontal, 0);
     const Vector3 offset = rotation * Vector3(0, 1, -currentDistance) + kUp * currentHeight;
-    Object().SetPosition(currentTargetPosition + offset).SetRotation(rotation);
+    // The camera itself may be shaken or drawn back from the rig.
+    const Vector3 eyeOnRig = rotation * camera->Object().LocalPosition();
+    Object().SetPosition(currentTargetPosition + KeepInTheOpen(offset + eyeOnRig) - eyeOnRig).SetRotation(rotation);
     // A wall can come between the rig and the ball; the ball must still be seen, as it is what the player steers.
     const auto* body = target->Get<SphereCollider>();
     camera->keepVisible = body ? std::optional(Sphere{target->Position(), body->Radius()}) : std::nullopt;
+}
+
+/// The angles and the distance are the rig's, and the ball steers by them; only the eye is moved, along its line to
+/// the ball, to stay out of the scenery and in front of whatever comes between. It is pulled in at once and eases
+/// back out. Moving things are left out: they come and go too fast for a camera to follow.
+Vector3 OrbitCamera::KeepInTheOpen(const Vector3& eyeOffset) {
+    const float reach = length(eyeOffset);
+    if (reach < kOpenUpSnap) return eyeOffset;
+    const Ray line{currentTargetPosition, eyeOffset / reach};
+    const auto hit = Physics::SphereCast(line, ClearRadius(), reach, LayerBits::All(), Solids::Still);
+    const float open = hit ? hit->distance : reach;
+    openReach = std::min(open, Lerp(openReach, open, Clamp01(kOpenUpRate * Time::Delta())));
+    if (!hit && openReach > reach - kOpenUpSnap) openReach = std::numeric_limits<float>::max();
+    return line.direction * std::min(openReach, reach);
+}
+
+/// Wide enough to keep the scenery off the near plane, but narrower than the ball, or a sphere that starts on the
+/// ball's floor would not meet it.
+float OrbitCamera::ClearRadius() const {
+    constexpr float kShareOfBall = 0.9f;
+    const auto* body = target->Get<SphereCollider>();
+    const float reach = camera->NearPlaneReach();
+    return body ? std::min(reach, kShareOfBall * body->Radius()) : reach;
 }
 
 void OrbitCamera::Shake(float shakeDuration, float shakeMagnitude) {

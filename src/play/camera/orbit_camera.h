@@ -87,6 +87,8 @@ private:
     void EaseHeading();
     float Share(float rate) const;
     void UpdateCamera();
+    Vector3 KeepInTheOpen(const Vector3& eyeOffset);
+    float ClearRadius() const;
     Routine ShakeRoutine(float duration, float magnitude);
 
     void SwitchToAirView();
@@ -116,6 +118,8 @@ private:
     bool freezed = false;
     bool shaking = false;
     double slowMotionEnd = 0;  ///< In real time.
+    /// How far from the ball the scenery lets the camera be, as it eases back out after coming too close to it.
+    float openReach = std::numeric_limits<float>::max();
 
     std::string_view customBehaviour;  ///< The scripted view in force, if any.
     Ref<SceneObject> customTarget;

@@ -212,5 +212,40 @@ TEST(Queries, FindSolidCollidersOnTheGivenLayers) {
     EXPECT_EQ(Physics::Raycast({{0.1f, 2, 0.2f}, kDown}, 20, LayerBits::All()).value().collider, &mesh);
 }
 
+TEST(Queries, SweepASphereToTheNearestSolidOrToTheNearestPieceOfScenery) {
+    TestEngine test;
+    AddFloor();
+    Collider& wall = AddBox({0, 2, 10}, {6, 4, 1});
+    AddTrigger({0, 2, 4}, kOne);
+    RigidBody& crate = AddCrate({0, 2, 5});
+    crate.SetKinematic(true);
+    BoxCollider& door = AddBox({0, 2, 7}, {6, 4, 1});
+    AddScript().frame = [&door] { door.Object().SetPosition({std::sin(Time::Now()), 2, 7}); };
+    AddBall({0, 2, 2});
+    Collider& sheet = AddSheet(4, 4, [](float u, float v) { return Vector3(8 * u - 4, 4 * v, 12); });
+    sheet.Object().SetLayer(11);
+    test.RunFrames(3);
+
+    const Ray ahead{{0, 2, 0}, kForward};
+    const std::optional<RaycastHit> first = Physics::SphereCast(ahead, 0.5f, 20, LayerBits::All());
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(first->distance, 1, 0.01f) << "the ball's front is at 2.5";
+
+    const std::optional<RaycastHit> scenery = Physics::SphereCast(ahead, 0.5f, 20, LayerBits::All(), Solids::Still);
+    ASSERT_TRUE(scenery);
+    EXPECT_EQ(scenery->collider, &wall);
+    EXPECT_NEAR(scenery->distance, 9, 0.01f);
+    EXPECT_TRUE(IsNear(scenery->point, {0, 2, 9.5f}, 0.01f));
+    EXPECT_TRUE(IsNear(scenery->normal, -kForward, 0.01f));
+
+    EXPECT_FALSE(Physics::SphereCast(ahead, 0.5f, 8, LayerBits::All(), Solids::Still));
+    const std::optional<RaycastHit> mesh = Physics::SphereCast(ahead, 0.5f, 20, LayerBits::Of({11}), Solids::Still);
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->collider, &sheet);
+    EXPECT_NEAR(mesh->distance, 11.5f, 0.01f);
+    // A sphere that starts in the floor passes through it.
+    EXPECT_NEAR(Physics::SphereCast(ahead, 2.5f, 20, LayerBits::All(), Solids::Still).value().distance, 7, 0.01f);
+}
+
 }  // namespace
 }  // namespace orb::physics_test

@@ -22,6 +22,8 @@ TEST_F(Cameras, PointsAndRaysNeedNoGl) {
         EXPECT_TRUE(IsNear(ray.PointAt(distance(ray.origin, point)), point, 0.01f));
         EXPECT_LT(camera.WorldToViewportPoint({-5, 2, 3}).z, 0);
     }
+    camera.orthographic = false;
+    EXPECT_NEAR(camera.NearPlaneReach(), std::sqrt(0.54f), 1e-4f) << "a near plane of 1.2 by 0.6 at 0.3";
     EXPECT_FALSE(Window::HasContext());
 }
 

@@ -329,6 +329,20 @@ TEST_F(UiPixels, AWorldCanvasOutOfViewIsNotPainted) {
     EXPECT_EQ(paints, 1);
 }
 
+TEST_F(UiPixels, AWorldCanvasIsLeftOutOfThePictureOfAnEyeWithinItsClearance) {
+    root.SetActive(false);
+    Scene::Create("Camera").Add<SceneCamera>(CameraSettings{.clear = CameraClear::SolidColor});
+    SceneObject& sign = Scene::Create("Sign", {0, 0, 5}).SetLocalScale(Vector3(0.01f));
+    Canvas& canvas = Canvas::AddTo(sign, {.mode = CanvasMode::World});
+    canvas.Transform().SetSize({100, 100});
+    Paint(sign, kRed);
+    for (const auto& [clearance, seen] : {std::pair{0.0f, true}, {4.5f, true}, {5.5f, false}}) {
+        canvas.clearance = clearance;
+        game.RunFrames();
+        EXPECT_EQ(FindPatch(kRed).count > 0, seen) << clearance;
+    }
+}
+
 TEST_F(UiPixels, AnOpaquePageOverTheWholeScreenSparesDrawingTheSceneBehindIt) {
     int paints = 0;
     const auto red = [&paints](int w, int h) { return ++paints, Bitmap(w, h, ToColor32(kRed)); };

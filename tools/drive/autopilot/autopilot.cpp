@@ -60,6 +60,13 @@ bool Autopilot::RunToFinish(double limitSeconds) {
     return true;
 }
 
+void Autopilot::SteerFor(double seconds) {
+    for (const double end = driver_.Elapsed() + seconds; driver_.Elapsed() < end && !driver_.HasQuit();) {
+        Steer();
+        driver_.RunFrame();
+    }
+}
+
 void Autopilot::Steer() {
     const BallBehaviour* ball = BallBehaviour::GetInstance();
     if (!CanSteer() || Time::Delta() == 0) {

@@ -38,6 +38,8 @@ public:
     /// Steers and runs frames until the finish; false when that is not reached in time, or steering is no longer
     /// possible because the game waits for something else.
     bool RunToFinish(double limitSeconds = 240);
+    /// Steers and runs frames for that long, whatever happens meanwhile.
+    void SteerFor(double seconds);
 
     int Falls() const { return falls_; }
 

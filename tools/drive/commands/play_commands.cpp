@@ -6,7 +6,11 @@
 namespace orb::drive {
 namespace {
 
-Step Autoplay(Arguments&) {
+/// With a time, it steers only that long, so that a script can look at a place on the way.
+Step Autoplay(Arguments& arguments) {
+    if (!arguments.IsEmpty()) {
+        return [seconds = arguments.Seconds()](Driver& driver, std::ostream&) { Autopilot(driver).SteerFor(seconds); };
+    }
     return [](Driver& driver, std::ostream&) {
         if (!Autopilot(driver).RunToFinish()) throw DriveError("the autopilot did not reach the finish");
     };
@@ -21,7 +25,7 @@ Step Play(Arguments& arguments) {
 }  // namespace
 
 std::vector<Command> PlayCommands() {
-    return {{"autoplay", "", Autoplay}, {"play", "N", Play}};
+    return {{"autoplay", "[SECONDS]", Autoplay}, {"play", "N", Play}};
 }
 
 }  // namespace orb::drive

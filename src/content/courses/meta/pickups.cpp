@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kHover = 0.15f;  ///< Above the ball's centre.
 constexpr float kCoinSpacing = 2.2f;
+/// The follow camera closes in on the ball where the scenery is in its way, and passes the ones beside the ball.
+constexpr float kClearance = 0.6f;
 
 MeshPtr CoinMesh() {
     const Profile face{{0, 0.05f},      {0.27f, 0.05f},  {0.31f, 0.09f},  {0.42f, 0.07f},
@@ -31,7 +33,7 @@ SceneObject& AddPickup(Paver& paver, std::string name, float along, MeshPtr mesh
     const Vector3 place = paver.root.InverseTransformPoint(paver.line.PositionAt(along));
     // Each is turned a little from the last, so that a row of them ripples.
     SceneObject& pickup = paver.root.AddChild(std::move(name), place + kUp * kHover);
-    pickup.SetLocalRotation(Euler(0, along * 10, 0)).Add<MeshRenderer>(std::move(mesh), gold);
+    pickup.SetLocalRotation(Euler(0, along * 10, 0)).Add<MeshRenderer>(std::move(mesh), gold).clearance = kClearance;
     return pickup;
 }
 

@@ -21,8 +21,10 @@ using namespace kit;
 /// The place that floats over a racer, `width` units wide.
 SceneObject& AddPlaceLabel(SceneObject& parent, GameRecorderPlayer& racer, const Tone& tone, float width) {
     constexpr Vector2 kSize{190, 120};
+    // The follow camera passes racers close by. Measured from the canvas's reach, a label's width all round it.
+    constexpr float kClearance = 1;
     SceneObject& label = parent.AddChild("Place").SetActive(false);
-    Canvas::AddTo(label, {.mode = CanvasMode::World}).Transform().SetSize(kSize);
+    Canvas::AddTo(label, {.mode = CanvasMode::World, .clearance = kClearance}).Transform().SetSize(kSize);
     label.SetLocalScale(Vector3(width / kSize.x));
     auto& place = label.Add<PlaceLabel>();
     place.size = kSize * (width / kSize.x);

@@ -45,6 +45,8 @@ public:
     bool IsEnabled() const { return world_ != nullptr; }
     bool IsMounted() const { return mounted_; }
     bool IsMoving() const { return !motion_ || !motion_->IsStill(); }
+    /// Neither on a body nor moved since the last step: part of the scenery.
+    bool IsStill() const { return !body_ && !IsMoving(); }
     /// For a mounted fixture: the proxy that stands for it.
     const Proxy& GetProxy() const;
     /// For a fixture of a dynamic body: the shape relative to the body's object.

@@ -83,4 +83,14 @@ bool CastRay(const PlacedShape& target, btCollisionWorld::ClosestRayResultCallba
     return nearest.m_closestHitFraction < before;
 }
 
+bool CastSphere(const PlacedShape& target, const btSphereShape& sphere,
+                btCollisionWorld::ClosestConvexResultCallback& nearest) {
+    const float before = nearest.m_closestHitFraction;
+    Probe probe(target);
+    btCollisionWorld::objectQuerySingle(&sphere, Pose{nearest.m_convexFromWorld}.Transform(),
+                                        Pose{nearest.m_convexToWorld}.Transform(), &probe, target.shape,
+                                        probe.getWorldTransform(), nearest, 0);
+    return nearest.m_closestHitFraction < before;
+}
+
 }  // namespace orb::physics

@@ -18,4 +18,9 @@ bool Touch(btCollisionWorld& world, const PlacedShape& a, const PlacedShape& b, 
 /// Updates `nearest` if its ray meets the shape before what it has met so far, and says whether it did.
 bool CastRay(const PlacedShape& target, btCollisionWorld::ClosestRayResultCallback& nearest);
 
+/// Updates `nearest` if its sphere, swept along its path, meets the shape before what it has met so far, and says
+/// whether it did.
+bool CastSphere(const PlacedShape& target, const btSphereShape& sphere,
+                btCollisionWorld::ClosestConvexResultCallback& nearest);
+
 }  // namespace orb::physics
