@@ -15,8 +15,8 @@ struct HelpPage {
 constexpr HelpPage kPages[] = {
     {"help/steering", "Drag anywhere to roll the ball.\nStay on the track and reach the finish!"},
     {"help/stars", "The faster you finish, the more stars you win.\nStars unlock new arenas."},
-    {"help/lives", "A start costs a heart, and so does a fall.\nA fall takes you back to the last checkpoint."},
-    {"help/wildcards", "With a free play card a level costs no hearts.\nWin all five stars, and it is free for good!"},
+    {"help/lives", "A start costs a life, and so does a fall.\nA fall takes you back to the last checkpoint."},
+    {"help/wildcards", "With a free play card a level costs no lives.\nWin all five stars, and it is free for good!"},
 };
 
 }  // namespace
