@@ -74,7 +74,8 @@ OrbitCamera& BuildCamera(BallBehaviour& ball, float fieldOfView) {
     return rig;
 }
 
-/// It hangs from the camera rig, whose ball is about four units ahead.
+/// It hangs from the camera rig, whose ball is about four units ahead. It goes where the rig goes, or a camera
+/// that follows a ball rolling on past the finish would fly into the cloud and see each piece screen-sized.
 ParticleSystem& BuildConfetti(SceneObject& rig) {
     const ParticleSettings confetti{
         .duration = 0.9f,
@@ -96,6 +97,7 @@ ParticleSystem& BuildConfetti(SceneObject& rig) {
     auto& particles =
         rig.AddChild("Confetti", {0, -1.5f, 6}).Add<ParticleSystem>(confetti, MakeMaterial({.blend = Blend::Alpha}));
     particles.playOnEnable = false;
+    particles.movesWithObject = true;
     return particles;
 }
 
