@@ -4,6 +4,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "level/obstacles/hammer_lac.h"
 #include "level/obstacles/obstacle_controller.h"
@@ -14,6 +15,13 @@ namespace {
 
 constexpr float kPivotHeight = 5.4f;
 constexpr Limits kPaces{0.5f, 3};
+/// A swinging head can pass right in front of the camera, between it and the ball, and would fill the screen.
+constexpr float kHeadClearance = 1.5f;
+
+/// Out of the picture while the camera is within `kHeadClearance` of it.
+void KeepClear(SceneObject& shape) {
+    shape.Require<MeshRenderer>().clearance = kHeadClearance;
+}
 
 /// How far the clock of a swinging obstacle goes in some seconds.
 float SwingTime(float seconds) {
@@ -77,10 +85,11 @@ void LayHammers(Paver& paver, CourseFields& fields) {
 
         MeshBuilder shaft;
         shaft.At({0, 0, -kArm / 2}, Euler(90, 0, 0)).AddCylinder(0.13f, kArm, 10).At(kZero).AddCapsule(0.28f, 2.6f, 10);
-        AddShape(pivot, kZero, shaft.Build(), paver.look.steel);
+        KeepClear(AddShape(pivot, kZero, shaft.Build(), paver.look.steel));
         const MeshPtr head = MeshBuilder().At(kZero, Euler(0, 0, 90)).AddCylinder(kRadius, kHeadLength, 18).Build();
-        AddShape(pivot, {0, 0, -kArm}, head, paver.look.hazardStripes)
-            .Add<BoxCollider>(Vector3{kHeadLength, 1.2f, 1.2f});
+        SceneObject& striped = AddShape(pivot, {0, 0, -kArm}, head, paver.look.hazardStripes);
+        striped.Add<BoxCollider>(Vector3{kHeadLength, 1.2f, 1.2f});
+        KeepClear(striped);
         return HeadOf(site, Ref(&hammer), kArm, {kHeadLength / 2, kRadius});
     });
 }
@@ -102,9 +111,11 @@ void LayWreckers(Paver& paver, CourseFields& fields) {
             chain.At({0, -0.5f * link - 0.15f, 0}, Euler(90, 90.0f * link, 0), {1, 1, 1.5f})
                 .AddTorus(0.17f, 0.05f, 8, 4);
         }
-        AddShape(pivot, kZero, chain.Build(), paver.look.steel);
-        AddShape(pivot, kDown * kArm, MeshBuilder().AddSphere(kRadius, 20).Build(), paver.look.hazard)
-            .Add<SphereCollider>(kRadius);
+        KeepClear(AddShape(pivot, kZero, chain.Build(), paver.look.steel));
+        SceneObject& head =
+            AddShape(pivot, kDown * kArm, MeshBuilder().AddSphere(kRadius, 20).Build(), paver.look.hazard);
+        head.Add<SphereCollider>(kRadius);
+        KeepClear(head);
         return HeadOf(site, Ref(&wrecker), kArm, {kRadius, kRadius});
     });
 }
