@@ -34,17 +34,17 @@ SceneObject& LayShuttle(Paver& paver, CourseFields& fields, float length, const 
 }  // namespace
 
 void LayFerry(Paver& paver, CourseFields& fields) {
-    constexpr float kLength = 6;
+    const float deck = fields.Number("length", {4, 12}, 6);
     constexpr float kBoardingSpeed = 5;
     const Vector3 travel = fields.Vector("travel", {-60, 60});
     if (travel.z < 0 || length(travel) < 1) fields.Refuse("travel", "must be a unit or more, and not backwards");
-    SceneObject& ferry = LayShuttle(paver, fields, kLength, travel, 1.6f);
+    SceneObject& ferry = LayShuttle(paver, fields, deck, travel, 1.6f);
     ferry.Add<Platform_Moving>();
-    paver.LineTo({0, 0, kLength / 2}, kBoardingSpeed);
+    paver.LineTo({0, 0, deck / 2}, kBoardingSpeed);
     paver.Skip(travel);
-    paver.LineTo({0, 0, kLength / 2}, kBoardingSpeed);
+    paver.LineTo({0, 0, deck / 2}, kBoardingSpeed);
     paver.line.HoldHere(StaysAt(ferry, ferry.Rotation() * travel, 1.3f), ferry);
-    paver.Skip({0, 0, kLength});
+    paver.Skip({0, 0, deck});
     paver.Road({.length = kDockLength});
 }
 
