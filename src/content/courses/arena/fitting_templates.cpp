@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "content/courses/arena/piece_templates.h"
 #include "content/courses/scenery.h"
 #include "content/stage/course_fittings.h"
@@ -34,8 +36,12 @@ public:
         const LevelEnd& finish = Object().Require<LevelEnd>();
         bar->SetActive(!finish.isActive);
         const auto pressed = std::ssize(lamps) - finish.ActivatorsLeft();
+        if (std::exchange(shown_, pressed) == pressed) return;
         for (int i = 0; i < std::ssize(lamps); ++i) lamps[i]->materials = {i < pressed ? lit : unlit};
     }
+
+private:
+    std::ptrdiff_t shown_ = -1;  ///< How many lamps are lit now; none is painted yet.
 };
 
 /// A lamp like a button seen from the front: a cap in a collar, studded on the bar's face towards the ball.
