@@ -1,15 +1,64 @@
 #include "content/courses/meta/parts.h"
 #include "content/courses/meta/segments.h"
+#include "content/stage/play_rig.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "level/platforms/conveyor.h"
+#include "level/platforms/ferry_bar.h"
 #include "level/platforms/platform_balance.h"
 #include "level/platforms/platform_mobile.h"
 #include "level/platforms/platform_moving.h"
 #include "level/platforms/platform_temporary.h"
+#include "play/layers.h"
 
 namespace orb::maps {
 namespace {
 
 constexpr float kDockLength = 5;
+constexpr float kBarHeight = 2 * kBallRadius;  ///< No push takes the ball over what reaches its top.
+constexpr float kBarDepth = 0.3f;
+
+/// A rail of yellow and dark stripes, standing on its foot, between two posts beside the road.
+MeshPtr BarMesh(float width) {
+    const int stripes = 2 * static_cast<int>(width / 1.2f) + 1;
+    const float stripe = width / static_cast<float>(stripes);
+    MeshBuilder mesh;
+    for (int i = 0; i < stripes; ++i) {
+        const float x = (static_cast<float>(i) + 0.5f) * stripe - width / 2;
+        mesh.InSubmesh(i % 2).At({x, kBarHeight / 2, 0}).AddBox({stripe, kBarHeight, kBarDepth});
+    }
+    return mesh.Build();
+}
+
+MeshPtr PostsMesh(float width) {
+    constexpr float kRadius = 0.14f;
+    constexpr float kHeight = kBarHeight + 0.5f;
+    MeshBuilder mesh;
+    for (const float x : {-width / 2 - kRadius, width / 2 + kRadius}) {
+        mesh.At({x, kHeight / 2 - 0.2f, 0}).AddCapsule(kRadius, kHeight, 10);
+    }
+    return mesh.Build();
+}
+
+/// A bar across the road, at `offset` from its end, that lets the ball by only while `ferry` rests at the stop that
+/// `away` leads from. One on a deck goes along with it.
+void AddBar(Paver& paver, const Vector3& offset, PlatformMobile& ferry, const Vector3& away, bool onDeck) {
+    SceneObject& bar = paver.Site("Bar", offset);
+    bar.SetLayer(layer::kObstacle)
+        .Add<BoxCollider>(Vector3{paver.width, kBarHeight, kBarDepth}, kUp * (kBarHeight / 2));
+    SceneObject& rail = bar.AddChild("Rail").SetLayer(layer::kObstacle);
+    rail.Add<MeshRenderer>(BarMesh(paver.width), std::vector{paver.look.mover, paver.look.moverTrim});
+    AddShape(bar, kZero, PostsMesh(paver.width), paver.look.steel);
+    auto& gate = bar.Add<FerryBar>();
+    gate.ferry = &ferry;
+    gate.away = away;
+    gate.rail = &rail;
+    if (!onDeck) return;
+    // Its own body, so that touching it is not touching the carrier.
+    ferry.dependencies.emplace_back(Drive(bar));
+    ferry.dependenciesOffsets.push_back(bar.Position() - ferry.Object().Position());
+}
 
 /// A deck that goes on from the road's end.
 SceneObject& AddDeck(Paver& paver, std::string name, float length, const MaterialPtr& top) {
@@ -27,6 +76,7 @@ SceneObject& LayShuttle(Paver& paver, CourseFields& fields, float length, const 
     motion.finishPositionOffset = deck.Rotation() * travel;
     motion.speed = fields.Number("pace", {1, 10}, 5);
     motion.pause = fields.Number("pause", {2, 10}, 2.2f);
+    AddBar(paver, -kForward * (kBarDepth / 2), motion, motion.finishPositionOffset, false);
     paver.line.HoldHere(StaysAt(deck, -motion.finishPositionOffset, stay));
     return deck;
 }
@@ -40,6 +90,10 @@ void LayFerry(Paver& paver, CourseFields& fields) {
     if (travel.z < 0 || length(travel) < 1) fields.Refuse("travel", "must be a unit or more, and not backwards");
     SceneObject& ferry = LayShuttle(paver, fields, deck, travel, 1.6f);
     ferry.Add<Platform_Moving>();
+    auto& motion = ferry.Require<PlatformMobile>();
+    const Vector3 away = motion.finishPositionOffset;
+    AddBar(paver, kForward * (kBarDepth / 2), motion, away, true);
+    AddBar(paver, kForward * (deck - kBarDepth / 2), motion, -away, true);
     paver.LineTo({0, 0, deck / 2}, kBoardingSpeed);
     paver.Skip(travel);
     paver.LineTo({0, 0, deck / 2}, kBoardingSpeed);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+namespace orb {
+
+class BoxCollider;
+class PlatformMobile;
+
+/// A bar across the way on to or off a ferry. It lies flat while the ferry rests at one of its stops, and stands,
+/// solid, while the ferry is anywhere else. It rises only once the ball is clear of it, so it never throws or traps
+/// one.
+class FerryBar final : public Component {
+public:
+    Ref<PlatformMobile> ferry;
+    /// From the stop where the bar lets the ball pass towards the other stop, along the world's axes.
+    Vector3 away;
+    /// Raised from flat to standing by scaling its height; it is only seen.
+    Ref<SceneObject> rail;
+    float swing = 0.25f;  ///< Seconds to rise or to lie down.
+
+    /// Whether the ball may pass now.
+    bool IsOpen() const;
+
+    void OnCreate() override;
+    void OnStep() override;
+
+private:
+    bool LetsThrough() const;
+    bool IsBallUnder() const;
+    void Show() const;
+
+    Ref<BoxCollider> collider;
+    float raised = 1;  ///< From 0, flat, to 1, standing.
+};
+
+}  // namespace orb

@@ -1,0 +1,122 @@
+#include "level/platforms/ferry_bar.h"
+
+#include "content/courses/course_file.h"
+#include "engine/assets/asset_files.h"
+#include "engine/scene/scene.h"
+#include "level/platforms/platform_mobile.h"
+#include "level/platforms/platform_moving.h"
+#include "play/play_test.h"
+
+namespace orb {
+namespace {
+
+using Move = PlatformMobile::ActionType;
+
+constexpr double kCycle = 15;  ///< Seconds within which the ferry comes round to any point of its round.
+
+/// The real course with the slow ferry on which players kept falling off, under way.
+struct FerryBars : PlayTest {
+    void SetUp() override {
+        Play(CourseTemplate(AssetFiles::Path("courses/meta/009.json")));
+        Swipe({0, 0.02f});
+        ASSERT_TRUE(Game::IsPlaying());
+        for (PlatformMobile* mobile : Scene::FindAll<PlatformMobile>()) {
+            if (mobile->Object().Get<Platform_Moving>()) ferry = mobile;
+        }
+        ASSERT_TRUE(ferry);
+        for (FerryBar* bar : Scene::FindAll<FerryBar>()) {
+            if (bar->ferry != ferry) continue;
+            if (!bar->Object().Get<RigidBody>()) dock = bar;
+            // The deck's own bars: the one that lets the ball on faces the dock.
+            else
+                (dot(bar->away, Forward()) > 0 ? back : front) = bar;
+        }
+        ASSERT_TRUE(dock && back && front);
+    }
+
+    Vector3 Forward() const { return dock->Object().Rotation() * kForward; }
+    bool RestsAtDock() const { return Rests() && distance(back->Object().Position(), dock->Object().Position()) < 1; }
+    bool Rests() const { return ferry->CurrentAction() == Move::pause; }
+    void WaitForDeparture() {
+        ASSERT_TRUE(game->WaitUntil([this] { return RestsAtDock(); }, kCycle));
+        ASSERT_TRUE(game->WaitUntil([this] { return ferry->CurrentAction() == Move::move; }, kCycle));
+    }
+    static void PutBall(const Vector3& position, const Vector3& velocity = kZero) {
+        Ball().Freeze();
+        Ball().Object().SetPosition(position);
+        Ball().rigidbody->SetVelocity(velocity);
+    }
+    static float Radius() { return Ball().Object().Require<SphereCollider>().Radius(); }
+    /// Where the ball rests on the deck, `along` its middle.
+    Vector3 OnDeck(float along) const { return ferry->Object().Position() + Forward() * along + kUp * Radius(); }
+
+    Ref<PlatformMobile> ferry;
+    Ref<FerryBar> dock, back, front;
+};
+
+TEST_F(FerryBars, WhileTheFerryIsAwayTheDockEndsInABar) {
+    WaitForDeparture();
+    game->Wait(0.5);
+    const Vector3 end = dock->Object().Position();
+    PutBall(end - Forward() * 3.0f + kUp * Radius(), Forward() * 15.0f);
+    game->Wait(1.5);
+    EXPECT_NEAR(Position().y, end.y + Radius(), 0.1f);
+    EXPECT_LT(dot(Position() - end, Forward()), 0);
+    EXPECT_FALSE(dock->IsOpen());
+}
+
+TEST_F(FerryBars, APushDuringTheRideLeavesTheBallOnTheDeck) {
+    for (const float way : {1.0f, -1.0f}) {
+        WaitForDeparture();
+        PutBall(OnDeck(0));
+        game->Wait(0.3);
+        ASSERT_EQ(Ball().Object().Parent(), &ferry->Object());
+        const Vector3 ride = ferry->Object().Require<RigidBody>().Velocity();
+        Ball().rigidbody->SetVelocity(ride + Forward() * way * 15.0f);
+        ASSERT_TRUE(game->WaitUntil([this] { return Rests(); }, kCycle));
+        const Vector3 fromDeck = Position() - ferry->Object().Position();
+        EXPECT_NEAR(fromDeck.y, Radius(), 0.1f) << way;
+        EXPECT_EQ(Ball().Object().Parent(), &ferry->Object()) << way;
+    }
+}
+
+TEST_F(FerryBars, TheBarsOpenAtEachStopForTheWholeStayOfTheLine) {
+    // The line sets off from the dock with 1.6 s of the stay left, and from the far stop with 1.3 s.
+    constexpr float kLastSetOff = 1.3f;
+    constexpr float kClosing = 0.3f;
+    WaitForDeparture();
+    const auto sees = [](const Ref<FerryBar>& bar) { return bar->IsOpen(); };
+    int stops = 0;
+    for (double waited = 0; waited < kCycle; waited += 0.02) {
+        game->Wait(0.02);
+        const float left = ferry->TimeLeft();
+        if (!Rests()) {
+            EXPECT_FALSE(sees(dock) || sees(back) || sees(front)) << "riding, " << left << " s left";
+            continue;
+        }
+        if (left < kClosing) continue;
+        stops += left > kLastSetOff;
+        const bool atDock = RestsAtDock();
+        EXPECT_EQ(sees(dock), atDock) << left;
+        EXPECT_EQ(sees(back), atDock) << left;
+        EXPECT_EQ(sees(front), !atDock) << left;
+    }
+    EXPECT_GT(stops, 0);
+}
+
+TEST_F(FerryBars, ABallUnderABarAsItClosesIsNeitherThrownNorTrapped) {
+    ASSERT_TRUE(game->WaitUntil([this] { return RestsAtDock() && ferry->TimeLeft() < 1; }, kCycle));
+    const Vector3 end = dock->Object().Position();
+    PutBall(end + kUp * Radius());
+    ASSERT_TRUE(game->WaitUntil([this] { return ferry->CurrentAction() == Move::move; }, kCycle));
+    game->Wait(0.5);
+    EXPECT_TRUE(dock->IsOpen());
+    EXPECT_LT(length(Velocity()), 0.5f);
+    EXPECT_NEAR(Position().y, end.y + Radius(), 0.05f);
+    PutBall(end - Forward() * 2.0f + kUp * Radius());
+    game->Wait(0.5);
+    EXPECT_FALSE(dock->IsOpen());
+}
+
+}  // namespace
+}  // namespace orb
