@@ -55,7 +55,6 @@ void AddBar(Paver& paver, const Vector3& offset, PlatformMobile& ferry, const Ve
     gate.away = away;
     gate.rail = &rail;
     if (!onDeck) return;
-    // Its own body, so that touching it is not touching the carrier.
     ferry.dependencies.emplace_back(Drive(bar));
     ferry.dependenciesOffsets.push_back(bar.Position() - ferry.Object().Position());
 }
