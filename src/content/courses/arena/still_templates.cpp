@@ -10,6 +10,8 @@ namespace orb::arena {
 namespace {
 
 constexpr PhysicsMaterial kIce{.friction = 0.05f, .frictionCombine = PhysicsMaterial::Combine::Minimum};
+/// A wall that gripped the ball would let its spin carry it up and over.
+constexpr PhysicsMaterial kSlick{.friction = 0, .frictionCombine = PhysicsMaterial::Combine::Minimum};
 
 std::vector<MaterialPtr> FloorMaterials(const ArenaLook& look, Surface surface) {
     if (surface == Surface::Ice) return {look.iceTrim, look.ice, look.iceTrim, look.iceTrim};
@@ -91,6 +93,7 @@ ControllerFloorSlope& PieceTemplates::FloorSlope(float width, Surface surface) c
 ControllerWall& PieceTemplates::Wall() const {
     auto& wall = NewPiece<ControllerWall>("Wall Piece", layer::kFloor);
     wall.cube = AddSolidPart(wall, "cube", Primitives::Cube(), {look.wall});
+    wall.cube->Require<Collider>().material = kSlick;
     return wall;
 }
 
