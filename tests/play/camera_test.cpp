@@ -43,6 +43,16 @@ TEST_F(FollowCamera, KeepsToTheBallsSideOfAWallBehindItAndEasesBackOutWhenItGoes
     EXPECT_TRUE(IsNear(eye(), placed(), 0.01f));
 }
 
+TEST_F(FollowCamera, StaysInPlaceBehindALowBlockThatHidesNoMoreThanTheBall) {
+    PlayOnFloor();
+    Scene::Create("Block", Position() + Vector3(0, 0, -1.2f)).Add<BoxCollider>(Vector3(3, 1, 1));
+    game->Wait(2);
+    const OrbitCamera& rig = Camera();
+    const Vector3 placed =
+        Euler(rig.currentAngleVertical, rig.currentAngleHorizontal, 0) * Vector3(0, 1, -rig.currentDistance);
+    EXPECT_TRUE(IsNear(rig.Object().Position() - Position(), placed, 0.01f));
+}
+
 TEST_F(FollowCamera, MovesEvenlyThoughStepsAndFramesDoNotAlign) {
     PlayOnFloor();
     SwipeForward(2);

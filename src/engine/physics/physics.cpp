@@ -27,7 +27,7 @@ void Physics::SetLayersCollide(int layer, int otherLayer, bool collide) {
     PhysicsWorld::Get().SetLayersCollide(layer, otherLayer, collide);
 }
 
-bool Physics::OverlapsSphere(const Vector3& center, float radius, LayerBits layers) {
+bool Physics::OverlapsSphere(const Vector3& center, float radius, LayerBits layers, Solids solids) {
     PhysicsWorld& world = PhysicsWorld::Get();
     btSphereShape shape(radius);
     const auto touches = [&](const PlacedShape& other) {
@@ -35,6 +35,7 @@ bool Physics::OverlapsSphere(const Vector3& center, float radius, LayerBits laye
     };
     bool found = false;
     world.ForEachSolid({center, Vector3(2 * (radius + kShownReach))}, layers, [&](const Fixture& fixture) {
+        if (solids == Solids::Still && !fixture.IsStill()) return;
         found = found || touches(fixture.Now()) ||
                 (fixture.IsMoving() && (touches(fixture.Before()) || touches(fixture.Shown())));
     });

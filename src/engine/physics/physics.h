@@ -36,7 +36,7 @@ public:
 
     /// Whether a sphere overlaps a collider on one of `layers`. A moving collider counts both where it truly is and
     /// where it is shown, so the answer is steady in every phase of the frame.
-    static bool OverlapsSphere(const Vector3& center, float radius, LayerBits layers);
+    static bool OverlapsSphere(const Vector3& center, float radius, LayerBits layers, Solids solids = Solids::All);
 
     /// The nearest collider on one of `layers` along the ray, leaving out any that the ray starts in.
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerBits layers);

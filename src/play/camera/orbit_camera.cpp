@@ -19,6 +19,9 @@ constexpr float kSteadyTurnPerSecond = 30;
 constexpr float kOpenUpRate = 3;
 /// Within this of its place, the camera takes it.
 constexpr float kOpenUpSnap = 0.05f;
+/// Above the ball, where the eye must see past whatever lies between them.
+constexpr float kHeadroom = 2;
+constexpr float kThinSight = 0.01f;
 
 }  // namespace
 
@@ -162,17 +165,28 @@ void OrbitCamera::UpdateCamera() {
 }
 
 /// The angles and the distance are the rig's, and the ball steers by them; only the eye is moved, along its line to
-/// the ball, to stay out of the scenery and in front of whatever comes between. It is pulled in at once and eases
-/// back out. Moving things are left out: they come and go too fast for a camera to follow.
+/// the ball, to stay out of the scenery and in front of anything between them that stands higher than the ball. It is
+/// pulled in at once and eases back out. Moving things are left out: they come and go too fast for a camera to follow.
 Vector3 OrbitCamera::KeepInTheOpen(const Vector3& eyeOffset) {
     const float reach = length(eyeOffset);
     if (reach < kOpenUpSnap) return eyeOffset;
     const Ray line{currentTargetPosition, eyeOffset / reach};
     const auto hit = Physics::SphereCast(line, ClearRadius(), reach, LayerBits::All(), Solids::Still);
+    const bool isOut = openReach == std::numeric_limits<float>::max();
+    if (hit && isOut && !IsShutOut(currentTargetPosition + eyeOffset)) return eyeOffset;
     const float open = hit ? hit->distance : reach;
     openReach = std::min(open, Lerp(openReach, open, Clamp01(kOpenUpRate * Time::Delta())));
     if (!hit && openReach > reach - kOpenUpSnap) openReach = std::numeric_limits<float>::max();
     return line.direction * std::min(openReach, reach);
+}
+
+/// Whether the eye is in the scenery, or behind something that hides more than the ball. A low block by the ball hides
+/// at most the ball, which shows through it; pulling in past such a block would fill the picture with the ball.
+bool OrbitCamera::IsShutOut(const Vector3& eye) const {
+    if (Physics::OverlapsSphere(eye, ClearRadius(), LayerBits::All(), Solids::Still)) return true;
+    const Vector3 sight = currentTargetPosition + kUp * kHeadroom - eye;
+    const Ray line{eye, Normalized(sight)};
+    return Physics::SphereCast(line, kThinSight, length(sight), LayerBits::All(), Solids::Still).has_value();
 }
 
 /// Wide enough to keep the scenery off the near plane, but narrower than the ball, or a sphere that starts on the

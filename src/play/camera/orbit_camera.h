@@ -88,6 +88,7 @@ private:
     float Share(float rate) const;
     void UpdateCamera();
     Vector3 KeepInTheOpen(const Vector3& eyeOffset);
+    bool IsShutOut(const Vector3& eye) const;
     float ClearRadius() const;
     Routine ShakeRoutine(float duration, float magnitude);
 
