@@ -3,6 +3,7 @@
 #include "content/courses/racing_line.h"
 #include "content/stage/course_fittings.h"
 #include "content/stage/play_rig.h"
+#include "content/stage/surfaces.h"
 #include "engine/assets/mesh_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -60,7 +61,7 @@ public:
         SceneObject& ice = Road(length);
         ice.tag = tag::kSlippery;
         ice.Require<MeshRenderer>().materials[0] = Tiles(Color::Hex(0xd9f4ff), Color::Hex(0xbfe8ff));
-        ice.Require<Collider>().material = {.friction = 0.05f, .frictionCombine = PhysicsMaterial::Combine::Minimum};
+        ice.Require<Collider>().material = kIce;
     }
 
     void Gap(float length, float drop) {
@@ -98,10 +99,7 @@ private:
         return rod.Add<CapsuleCollider>(radius, span);
     }
 
-    void Kerb(const Vector3& from, const Vector3& to) {
-        using enum PhysicsMaterial::Combine;
-        Rod(from, to, 0.14f).material = {.friction = 0, .frictionCombine = Minimum, .bounceCombine = Minimum};
-    }
+    void Kerb(const Vector3& from, const Vector3& to) { Rod(from, to, 0.14f).material = kDeadSlick; }
 
     std::vector<Matrix4> Advance(float length, float turn, float tip) {
         const int steps = static_cast<int>(length * 2);

@@ -1,4 +1,5 @@
 #include "content/courses/arena/piece_templates.h"
+#include "content/stage/surfaces.h"
 #include "engine/assets/mesh_builder.h"
 #include "engine/assets/primitives.h"
 #include "engine/physics/collider.h"
@@ -8,10 +9,6 @@
 
 namespace orb::arena {
 namespace {
-
-constexpr PhysicsMaterial kIce{.friction = 0.05f, .frictionCombine = PhysicsMaterial::Combine::Minimum};
-/// A wall that gripped the ball would let its spin carry it up and over.
-constexpr PhysicsMaterial kSlick{.friction = 0, .frictionCombine = PhysicsMaterial::Combine::Minimum};
 
 std::vector<MaterialPtr> FloorMaterials(const ArenaLook& look, Surface surface) {
     if (surface == Surface::Ice) return {look.iceTrim, look.ice, look.iceTrim, look.iceTrim};

@@ -1,6 +1,7 @@
 #include "content/courses/meta/paver.h"
 
 #include "content/stage/play_rig.h"
+#include "content/stage/surfaces.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -101,13 +102,12 @@ void Paver::Kerb(std::span<const Vector3> points) {
 }
 
 void Paver::AddPipe(std::span<const Vector3> points, float radius, bool isSlick) {
-    using enum PhysicsMaterial::Combine;
     AddTube(trim_, points, radius);
     for (size_t i = 1; i < points.size(); ++i) {
         const Vector3 span = points[i] - points[i - 1];
         SceneObject& rod = root.AddChild("Rod", points[i] - span / 2.0f).SetLocalRotation(FromToRotation(kUp, span));
         auto& collider = rod.SetLayer(layer::kPipe).Add<CapsuleCollider>(radius, length(span) + 2 * radius);
-        if (isSlick) collider.material = {.friction = 0, .frictionCombine = Minimum, .bounceCombine = Minimum};
+        if (isSlick) collider.material = kDeadSlick;
     }
 }
 
@@ -142,7 +142,7 @@ void Paver::Finish() {
     if (ice_.IsEmpty()) return;
     SceneObject& ice = AddFloor("Ice", ice_, look.ice);
     ice.tag = tag::kSlippery;
-    ice.Require<Collider>().material = {.friction = 0.05f, .frictionCombine = PhysicsMaterial::Combine::Minimum};
+    ice.Require<Collider>().material = kIce;
 }
 
 }  // namespace orb::maps
