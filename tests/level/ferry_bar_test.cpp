@@ -65,6 +65,36 @@ TEST_F(FerryBars, WhileTheFerryIsAwayTheDockEndsInABar) {
     EXPECT_FALSE(dock->IsOpen());
 }
 
+TEST_F(FerryBars, ABallThatHitsTheBarAtASlantIsNotThrownOffTheDock) {
+    const Vector3 end = dock->Object().Position();
+    const Vector3 right = cross(kUp, Forward());
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float speed : {6.0f, 12.0f}) {
+            WaitForDeparture();
+            game->Wait(0.5);
+            PutBall(end - Forward() * 2.0f + right * side + kUp * Radius(), Forward() * speed + right * (side * 3));
+            game->Wait(1.5);
+            EXPECT_NEAR(Position().y, end.y + Radius(), 0.1f) << side << ' ' << speed;
+            EXPECT_LT(dot(Position() - end, Forward()), 0) << side << ' ' << speed;
+        }
+    }
+}
+
+// Seen from beyond the bar, the ball stands higher than the bar does, so the eye need not come in past it.
+TEST_F(FerryBars, ACameraThatLooksBackOverTheBarKeepsItsDistance) {
+    WaitForDeparture();
+    const Vector3 end = dock->Object().Position();
+    PutBall(end - Forward() * (Radius() + 0.2f) + kUp * Radius());
+    Ball().heading = -Forward();
+    OrbitCamera::instantToTarget = true;
+    game->Wait(0.5);
+    const OrbitCamera& rig = Camera();
+    const Vector3 placed =
+        Euler(rig.currentAngleVertical, rig.currentAngleHorizontal, 0) * Vector3(0, 1, -rig.currentDistance);
+    ASSERT_GT(dot(placed, Forward()), 1) << "the eye is out over the drop";
+    EXPECT_TRUE(IsNear(rig.Object().Position() - Position(), placed, 0.01f));
+}
+
 TEST_F(FerryBars, APushDuringTheRideLeavesTheBallOnTheDeck) {
     for (const float way : {1.0f, -1.0f}) {
         WaitForDeparture();

@@ -1,6 +1,7 @@
 #include "content/courses/meta/parts.h"
 #include "content/courses/meta/segments.h"
 #include "content/stage/play_rig.h"
+#include "content/stage/surfaces.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
@@ -45,8 +46,10 @@ MeshPtr PostsMesh(float width) {
 /// `away` leads from. One on a deck goes along with it.
 void AddBar(Paver& paver, const Vector3& offset, PlatformMobile& ferry, const Vector3& away, bool onDeck) {
     SceneObject& bar = paver.Site("Bar", offset);
+    // It stops the ball dead: one that bounced off it at a slant was thrown towards the dock's open corner.
     bar.SetLayer(layer::kObstacle)
-        .Add<BoxCollider>(Vector3{paver.width, kBarHeight, kBarDepth}, kUp * (kBarHeight / 2));
+        .Add<BoxCollider>(Vector3{paver.width, kBarHeight, kBarDepth}, kUp * (kBarHeight / 2))
+        .material = kDeadSlick;
     SceneObject& rail = bar.AddChild("Rail").SetLayer(layer::kObstacle);
     rail.Add<MeshRenderer>(BarMesh(paver.width), std::vector{paver.look.mover, paver.look.moverTrim});
     AddShape(bar, kZero, PostsMesh(paver.width), paver.look.steel);
@@ -67,6 +70,8 @@ SceneObject& AddDeck(Paver& paver, std::string name, float length, const Materia
 /// Lays a road to wait on, and after it a deck that shuttles by `travel`. The line waits for it to be there for `stay`.
 SceneObject& LayShuttle(Paver& paver, CourseFields& fields, float length, const Vector3& travel, float stay) {
     paver.LevelOut();
+    // Where the ball waits for the deck, beside a drop.
+    paver.hasKerbs = true;
     paver.Road({.length = kDockLength - 2});
     paver.Pave(paver.Advance({.length = 2}));
     SceneObject& deck = AddDeck(paver, "Platform", length, paver.look.mover);
