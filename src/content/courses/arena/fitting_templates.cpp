@@ -3,6 +3,7 @@
 #include "content/courses/arena/piece_templates.h"
 #include "content/courses/scenery.h"
 #include "content/stage/course_fittings.h"
+#include "content/stage/surfaces.h"
 #include "engine/assets/mesh_builder.h"
 #include "engine/assets/primitives.h"
 #include "engine/audio/sound_clip.h"
@@ -150,6 +151,8 @@ ControllerLevelEnd& PieceTemplates::Finish(float width, int buttons) const {
 
     const Vector3 size(width + 0.6f, 1.1f, 0.3f);
     SceneObject& bar = AddSolidPart(finish, "Bar", MeshBuilder().AddBox(size).Build(), {look.gold});
+    // A ball that came at it on a slant was thrown off the side of the road, just short of the finish.
+    bar.Require<Collider>().material = kDeadSlick;
     bar.SetLocalPosition(finish.Object().FindChild("Gate")->LocalPosition() + Vector3(0, size.y / 2, -size.z));
     auto& shutter = finish.Object().Add<FinishBar>();
     shutter.bar = bar;
