@@ -96,17 +96,18 @@ TEST_F(FerryBars, ACameraThatLooksBackOverTheBarKeepsItsDistance) {
 }
 
 TEST_F(FerryBars, APushDuringTheRideLeavesTheBallOnTheDeck) {
-    for (const float way : {1.0f, -1.0f}) {
+    const Vector3 right = cross(kUp, Forward());
+    for (const Vector3& way : {Forward(), -Forward(), right, -right, Normalized(Forward() + right)}) {
         WaitForDeparture();
         PutBall(OnDeck(0));
         game->Wait(0.3);
         ASSERT_EQ(Ball().Object().Parent(), &ferry->Object());
         const Vector3 ride = ferry->Object().Require<RigidBody>().Velocity();
-        Ball().rigidbody->SetVelocity(ride + Forward() * way * 15.0f);
+        Ball().rigidbody->SetVelocity(ride + way * 15.0f);
         ASSERT_TRUE(game->WaitUntil([this] { return Rests(); }, kCycle));
         const Vector3 fromDeck = Position() - ferry->Object().Position();
-        EXPECT_NEAR(fromDeck.y, Radius(), 0.1f) << way;
-        EXPECT_EQ(Ball().Object().Parent(), &ferry->Object()) << way;
+        EXPECT_NEAR(fromDeck.y, Radius(), 0.1f) << testing::PrintToString(way);
+        EXPECT_EQ(Ball().Object().Parent(), &ferry->Object()) << testing::PrintToString(way);
     }
 }
 

@@ -42,6 +42,13 @@ MeshPtr PostsMesh(float width) {
     return mesh.Build();
 }
 
+/// Gives a part of a deck its own body, which goes along with the deck. Touching the part is then not touching the
+/// carrier, which lets its rider go when any contact with it ends.
+void GoAlong(PlatformMobile& ferry, SceneObject& part) {
+    ferry.dependencies.emplace_back(Drive(part));
+    ferry.dependenciesOffsets.push_back(part.Position() - ferry.Object().Position());
+}
+
 /// A bar across the road, at `offset` from its end, that lets the ball by only while `ferry` rests at the stop that
 /// `away` leads from. One on a deck goes along with it.
 void AddBar(Paver& paver, const Vector3& offset, PlatformMobile& ferry, const Vector3& away, bool onDeck) {
@@ -57,9 +64,19 @@ void AddBar(Paver& paver, const Vector3& offset, PlatformMobile& ferry, const Ve
     gate.ferry = &ferry;
     gate.away = away;
     gate.rail = &rail;
-    if (!onDeck) return;
-    ferry.dependencies.emplace_back(Drive(bar));
-    ferry.dependenciesOffsets.push_back(bar.Position() - ferry.Object().Position());
+    if (onDeck) GoAlong(ferry, bar);
+}
+
+/// Kerbs along the deck's sides: a ball that came aboard on a slant slid along a bar and off the deck's corner.
+void AddDeckKerbs(Paver& paver, PlatformMobile& ferry, float length) {
+    const MeshPtr mesh = MeshBuilder().At(kZero, Euler(90, 0, 0)).AddCapsule(Paver::kKerbRadius, length, 10).Build();
+    for (const float side : {-1.0f, 1.0f}) {
+        SceneObject& kerb =
+            paver.Site("Kerb", {side * paver.width / 2, kBallRadius, length / 2}).SetLayer(layer::kPipe);
+        kerb.Add<CapsuleCollider>(Paver::kKerbRadius, length, CapsuleCollider::Axis::Z).material = kDeadSlick;
+        kerb.Add<MeshRenderer>(mesh, paver.look.moverTrim).castShadows = false;
+        GoAlong(ferry, kerb);
+    }
 }
 
 /// A deck that goes on from the road's end.
@@ -98,6 +115,7 @@ void LayFerry(Paver& paver, CourseFields& fields) {
     const Vector3 away = motion.finishPositionOffset;
     AddBar(paver, kForward * (kBarDepth / 2), motion, away, true);
     AddBar(paver, kForward * (deck - kBarDepth / 2), motion, -away, true);
+    AddDeckKerbs(paver, motion, deck);
     paver.LineTo({0, 0, deck / 2}, kBoardingSpeed);
     paver.Skip(travel);
     paver.LineTo({0, 0, deck / 2}, kBoardingSpeed);

@@ -12,7 +12,6 @@ namespace orb::maps {
 namespace {
 
 constexpr float kEasingLength = 9;
-constexpr float kKerbRadius = 0.14f;
 
 /// The obstacles wear the first arena's colours. The road's come from the player's theme.
 const ArenaLook& SharedLook() {

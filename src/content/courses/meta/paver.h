@@ -28,6 +28,8 @@ using Lane = std::function<float(float along)>;
 /// Lays a ready-made map from its start to its finish, and the racing line with it.
 class Paver {
 public:
+    static constexpr float kKerbRadius = 0.14f;
+
     explicit Paver(SceneObject& root);
 
     SceneObject& root;
