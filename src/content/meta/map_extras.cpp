@@ -38,7 +38,7 @@ void BuildOffer(SceneObject& root, ItemBonusMaP::Kind kind, const Sprite& prize,
     constexpr float kUnitsPerPixel = 0.005f;
     // The follow camera passes through it as the ball rolls under it. Measured from the canvas's reach, which
     // stands out past the sign by its own width all round.
-    constexpr float kClearance = 4.0f;
+    constexpr float kClearance = 5.0f;
     root.Add<SphereCollider>(kZoneRadius).SetTrigger(true);
     auto& offer = root.Add<ItemBonusMaP>();
     offer.id_item = kind;

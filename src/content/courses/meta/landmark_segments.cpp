@@ -103,7 +103,10 @@ void LayPortal(Paver& paver, CourseFields& fields) {
 
     MeshBuilder veil;
     veil.AddQuad({-radius, -radius, 0}, {-radius, radius, 0}, {radius, radius, 0}, {radius, -radius, 0});
-    AddShape(site, kZero, veil.Build(), portal.m_Portal).Require<MeshRenderer>().castShadows = false;
+    auto& face = AddShape(site, kZero, veil.Build(), portal.m_Portal).Require<MeshRenderer>();
+    face.castShadows = false;
+    // The camera goes through it after the ball; drawn right at the eye, it washed out the whole picture.
+    face.clearance = 1;
     AddShape(site, kZero, MeshBuilder().At(kZero, Euler(90, 0, 0)).AddTorus(radius, 0.3f, 32, 8).Build(),
              paver.look.gold);
     paver.Road({.length = 12});
