@@ -6,15 +6,21 @@
 namespace orb {
 namespace {
 
-/// A straight walled floor of the arena, under way.
+/// An arena course of these segments, under way.
 struct ArenaWalls : PlayTest {
-    void SetUp() override {
+    void Start(const std::string& segments) {
         const std::string file = folder.Path() + "/walled.json";
-        WriteFileAtomically(file, R"({"arena": 1, "width": 5, "segments": [{"kind": "start", "walls": "both"},
-            {"kind": "floor", "length": 40, "walls": "both"}, {"kind": "finish"}]})");
+        WriteFileAtomically(file, R"({"arena": 1, "width": 5, "segments": [{"kind": "start", "walls": "both"}, )" +
+                                      segments + R"(, {"kind": "finish"}]})");
         Play(ArenaLevelTemplate(file));
         Swipe({0, 0.02f});
         ASSERT_TRUE(Game::IsPlaying());
+    }
+    static void PutBall(const Vector3& position, const Vector3& velocity) {
+        Ball().Freeze();
+        Ball().Object().SetPosition(position);
+        Ball().rigidbody->SetVelocity(velocity);
+        Ball().rigidbody->SetAngularVelocity(cross(kUp, velocity) / kBallRadius);
     }
 
     TemporaryFolder folder;
@@ -22,14 +28,11 @@ struct ArenaWalls : PlayTest {
 
 // Spin that gripped a wall used to lift a fast ball nearly over it.
 TEST_F(ArenaWalls, AFastBallThatHitsAWallRollsOnBesideIt) {
+    Start(R"({"kind": "floor", "length": 40, "walls": "both"})");
     const Vector3 start = Position();
     for (const float speed : {8.0f, 14.0f, 20.0f}) {
         for (const float side : {-1.0f, 1.0f}) {
-            Ball().Freeze();
-            Ball().Object().SetPosition(start + kForward * 10.0f);
-            const Vector3 velocity = (kRight * side + kForward * 0.3f) * speed;
-            Ball().rigidbody->SetVelocity(velocity);
-            Ball().rigidbody->SetAngularVelocity(cross(kUp, velocity) / kBallRadius);
+            PutBall(start + kForward * 10.0f, (kRight * side + kForward * 0.3f) * speed);
             float highest = 0;
             for (int frame = 0; frame < 60; ++frame) {
                 game->Wait(1.0 / 60);
@@ -39,6 +42,18 @@ TEST_F(ArenaWalls, AFastBallThatHitsAWallRollsOnBesideIt) {
             EXPECT_NEAR(Position().y, start.y, 0.05f) << speed << " to " << side;
             EXPECT_LT(std::abs(Position().x - start.x), 2.5f) << speed << " to " << side;
         }
+    }
+}
+
+// A ball that slid along the bar of a finish still shut went off the road past the bar's end.
+TEST_F(ArenaWalls, ABallThatMeetsAShutFinishAtASlantStaysOnTheRoad) {
+    Start(R"({"kind": "floor", "length": 12, "on": [{"kind": "button", "x": 1.5, "at": 6}]})");
+    const Vector3 bar = Scene::Find("Level Finish")->FindChild("Bar")->Position();
+    for (const float side : {-1.0f, 1.0f}) {
+        PutBall({bar.x - side, Position().y, bar.z - 3}, Vector3{side * 4, 0, 6});
+        game->Wait(3);
+        EXPECT_NEAR(Position().y, bar.y - 0.05f, 0.5f) << side;
+        EXPECT_LT(Position().z, bar.z) << side;
     }
 }
 

@@ -110,6 +110,10 @@ void LayFinish(Track& track, CourseFields&) {
     trim.front = Trim::Share(kLength);
     track.LayFloor(kLength, trim);
     track.Put(track.pieces.Finish(track.width, track.buttons), spot);
+    // A ball that slid along a shut bar went off the road past its end.
+    if (track.buttons > 0) {
+        for (const float side : {-1.0f, 1.0f}) PutSideWall(track, side, kLength);
+    }
     PutKeel(track, spot.z);
     track.LineTo(spot);
 }
