@@ -4,16 +4,20 @@
 #include "drive/autopilot/autopilot.h"
 #include "engine/platform/files.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/scene_camera.h"
 #include "engine/render/sky.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/text.h"
 #include "game_support/meta_test.h"
 #include "level/map/level_map.h"
 #include "meta/game_play.h"
+#include "meta/popups/item_bonus_map.h"
 #include "meta/popups/popup_halloween.h"
 #include "meta/popups/prizes/popup_select_card.h"
 #include "meta/race/map_point.h"
 #include "meta/race/race_ball.h"
+#include "play/ball/ball_behaviour.h"
+#include "play/camera/orbit_camera.h"
 #include "play/recording/tutorial_record_control.h"
 #include "play/run/game.h"
 
@@ -332,6 +336,38 @@ TEST_P(MapOfferTour, AnOfferOnTheMapIsTakenOnTheWayAndTheMagnetIsUsed) {
     WatchAd();
     EXPECT_EQ(Coins(), coins + offered);
     EXPECT_FALSE(game->CanTap("MapOffer"));
+}
+
+TEST_F(Tour, AnOfferOnTheMapLeavesThePictureOnceTheBallHasRolledOnUnderIt) {
+    LaunchToMenu(R"({"level": 5})");
+    StartPlay();
+    drive::Autopilot pilot(*game);
+    const auto seesOffer = [&] {
+        return std::ranges::any_of(game->Texts(), [](const std::string& text) { return text.starts_with("+ "); });
+    };
+    // Seen from the eye, the ball is past the sign, which would hang over it in the picture.
+    const auto isPast = [] {
+        const auto* offer = Scene::Find<ItemBonusMaP>();
+        const auto flat = [](Vector3 v) { return Vector3(v.x, 0, v.z); };
+        const Vector3 sign = offer->Object().Position();
+        const Vector3 eye = OrbitCamera::Instance().camera->Object().Position();
+        return glm::dot(flat(BallBehaviour::GetInstance()->Object().Position() - sign), flat(sign - eye)) > 0;
+    };
+    const auto steerUntil = [&](auto&& isDone) {
+        for (int frame = 0; frame < 60 * 120 && !isDone(); ++frame) {
+            pilot.Steer();
+            game->RunFrame();
+        }
+        return isDone();
+    };
+    ASSERT_TRUE(steerUntil([&] { return game->CanTap("MapOffer"); }));
+    ASSERT_TRUE(seesOffer());
+    ASSERT_TRUE(steerUntil(isPast));
+    for (int frame = 0; frame < 60 && isPast(); ++frame) {
+        EXPECT_FALSE(seesOffer()) << "frame " << frame;
+        pilot.Steer();
+        game->RunFrame();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, MapOfferTour,

@@ -36,9 +36,10 @@ void AddRacePath(SceneObject& root, const std::string& file) {
 void BuildOffer(SceneObject& root, ItemBonusMaP::Kind kind, const Sprite& prize, const std::string& caption) {
     constexpr float kZoneRadius = 11;
     constexpr float kUnitsPerPixel = 0.005f;
-    // The follow camera passes through it as the ball rolls under it. Measured from the canvas's reach, which
-    // stands out past the sign by its own width all round.
-    constexpr float kClearance = 5.0f;
+    // The sign goes once the ball has rolled on under it, before the follow camera comes through it; this only
+    // keeps an eye that comes near by another way from seeing it from inside. Measured from the canvas's reach,
+    // which stands out past the sign by its own width all round.
+    constexpr float kClearance = 1.5f;
     root.Add<SphereCollider>(kZoneRadius).SetTrigger(true);
     auto& offer = root.Add<ItemBonusMaP>();
     offer.id_item = kind;
@@ -51,6 +52,7 @@ void BuildOffer(SceneObject& root, ItemBonusMaP::Kind kind, const Sprite& prize,
         OfferButton(sign, caption).Named("MapOffer").CenteredOn(Bottom, {0, 40}).Bind(offer, &ItemBonusMaP::ClickBtn);
     offer.canvas = button;
     offer.txt = button.label;
+    offer.sign = sign;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "meta/popups/item_bonus_map.h"
 
 #include "engine/core/random.h"
+#include "engine/render/scene_camera.h"
 #include "engine/ui/text.h"
 #include "meta/game_manager.h"
 #include "meta/menu/game_ui.h"
@@ -21,6 +22,16 @@ void ItemBonusMaP::OnFirstFrame() {
 
 void ItemBonusMaP::OnFrame() {
     Object().SetRotation(Euler(0, OrbitCamera::Instance().currentAngleHorizontal, 0));
+    if (sign) sign->SetActive(!IsBehindBall());
+}
+
+bool ItemBonusMaP::IsBehindBall() const {
+    const BallBehaviour* ball = BallBehaviour::GetInstance();
+    if (!ball) return false;
+    const auto flat = [](Vector3 v) { return Vector3(v.x, 0, v.z); };
+    const Vector3 at = sign->Position();
+    const Vector3 eye = OrbitCamera::Instance().camera->Object().Position();
+    return glm::dot(flat(ball->Object().Position() - at), flat(at - eye)) > 0;
 }
 
 void ItemBonusMaP::OnTriggerEnter(Collider& other) {

@@ -14,6 +14,8 @@ public:
     Kind id_item = Kind::Coins;
     Ref<SceneObject> canvas;
     Ref<Text> txt;
+    /// What hangs over the road: the prize, with `canvas` under it. It goes once the ball has rolled on under it.
+    Ref<SceneObject> sign;
 
     void ClickBtn();
 
@@ -24,6 +26,8 @@ public:
 
 private:
     void Grant();
+    /// Whether the sign stands between the eye and the ball, where it would hide the ball.
+    bool IsBehindBall() const;
 
     int coinbonus = 0;
 };
