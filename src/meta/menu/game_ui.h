@@ -70,6 +70,8 @@ public:
     void FinishUI();
     void Finish();
     void ShowFinish();
+    /// From the chest rooms, which hide the level's label under their own title.
+    void ShowLevelComplete() const;
     void Btn_Exit();
     void Complete_Exit();
     void Btn_ExitHalloween();

@@ -57,6 +57,11 @@ void GameUI::ShowFinish() {
     manager.finish_spin = manager.Racemap = manager.Cardlevel = false;
 }
 
+void GameUI::ShowLevelComplete() const {
+    obj_txtlevel->SetActive(true);
+    pn_LevelComplete->SetActive(true);
+}
+
 void GameUI::Btn_Exit() {
     if (IsEventLevel(*GameManager::Instance)) return Btn_ExitHalloween();
     Exit("exit_levelspin", &GameUI::Complete_Exit);

@@ -27,7 +27,9 @@ void ReportUnlock(Feature_CHEST::TYPE_UNLOCK paidWith) {
 void Open_Chest::OnEnable() {
     GameUI& ui = GameUI::Instance();
     ui.barUI->SetActive(true);
-    for (const auto& hidden : {ui.objbarlevel, ui.key_bar, ui.pn_GamePlay, btn_get3ky}) hidden->SetActive(false);
+    // The level's label too: as the room faded in, it showed through the room's own title.
+    for (const auto& hidden : {ui.objbarlevel, ui.key_bar, ui.obj_txtlevel, ui.pn_GamePlay, btn_get3ky})
+        hidden->SetActive(false);
 
     btn_collection->SetActive(true);
     tap = true;
@@ -127,7 +129,7 @@ void Open_Chest::NextPopup() {
         GameManager::Instance->GetRWBest();
     }
     Object().SetActive(false);
-    GameUI::Instance().pn_LevelComplete->SetActive(true);
+    GameUI::Instance().ShowLevelComplete();
 }
 
 }  // namespace orb

@@ -25,6 +25,9 @@ protected:
         for (int id = 6; id < 9; ++id) Script("tap Chest" + std::to_string(id) + "\ntap CollectReward\nwait 1.2");
         ASSERT_TRUE(Offers("Claim"));
     }
+    bool ShowsLevelLabel() const {
+        return std::ranges::any_of(game->Texts(), [](const std::string& text) { return text.starts_with("Level "); });
+    }
     static Open_Chest& Room() { return Ui().pn_OpenCheft->Require<Open_Chest>(); }
     static int OrdinaryCoins() { return std::reduce(Room().coin_bonus.begin(), Room().coin_bonus.end()); }
 };
@@ -50,6 +53,7 @@ TEST_F(ChestRoomTest, WithEveryBallOwnedTheBestChestHoldsCoins) {
 
 TEST_F(ChestRoomTest, ATapDuringAnOpeningCostsNothingAndDecliningMovesTheBestPrizeOn) {
     Enter();
+    EXPECT_FALSE(ShowsLevelLabel()) << "under the room's own title";
     const int ball = GameManager::Instance->id_rwbest;
     std::vector<std::string> ordinary;
     for (const auto& chest : Room().itemchest) {
@@ -64,6 +68,7 @@ TEST_F(ChestRoomTest, ATapDuringAnOpeningCostsNothingAndDecliningMovesTheBestPri
 
     game->Tap("NoThanks");
     EXPECT_TRUE(Offers("Claim"));
+    EXPECT_TRUE(ShowsLevelLabel());
     EXPECT_FALSE(PlayerData().listBall.Owns(ball));
     EXPECT_EQ(GameManager::Instance->id_rwbest, ball + 1);
 }

@@ -157,7 +157,7 @@ void PopupChest::NextPopup() {
     // Closing stops the routines that would have brought these.
     while (!unmarked.empty()) AddMark();
     Object().SetActive(false);
-    GameUI::Instance().pn_LevelComplete->SetActive(true);
+    GameUI::Instance().ShowLevelComplete();
 }
 
 }  // namespace orb
