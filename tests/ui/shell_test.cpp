@@ -102,10 +102,15 @@ TEST_F(ShellTest, AFinishIsScoredOnceAndItsArenaIsShownAndPaid) {
     EXPECT_EQ(Economy::GetLevelData(1)->record, scored.record);
     EXPECT_EQ(Economy::GetWildcardsForArenaUnlock(), 1);
 
-    drive::ReachArenaMenu(*game);
+    game->Tap("Menu");
+    ASSERT_TRUE(Sees("New arena!"));
     EXPECT_EQ(Economy::wildcards(), 6);
     EXPECT_TRUE(IsWhollyInView("button level 9"));
     EXPECT_FALSE(game->CanTap("button arena 2"));
+    // Its levels wait for those before them: the menu goes back to the one to play next.
+    game->Tap("Ok");
+    game->Wait(2);
+    EXPECT_TRUE(IsWhollyInView("button level 5"));
 }
 
 TEST_F(ShellTest, WildcardsOwedFromAnEarlierLaunchArePaid) {

@@ -6,6 +6,7 @@
 #include "foundation/sound/audio.h"
 #include "play/run/game.h"
 #include "ui/dialogs/dialog_notifications.h"
+#include "ui/level_select/scroll_levels.h"
 #include "ui/user_interface.h"
 
 namespace orb {
@@ -95,6 +96,8 @@ void DialogWildcardAwarded::OnOpen() {
 
 void DialogWildcardAwarded::OnButtonOk() {
     Shell().CloseModalDialog(true);
+    // The unlock left the new arena in view, whose levels wait for those before them.
+    Shell().scrollLevels->EaseToNextLevel();
 }
 
 }  // namespace orb

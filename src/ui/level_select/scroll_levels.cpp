@@ -107,6 +107,11 @@ void ScrollLevels::JumpToLevel(int levelNumber) {
     ScrollRectController::FireScrollMovedEvent();
 }
 
+void ScrollLevels::EaseToNextLevel() {
+    if (const auto level = GetHighlightLevel())
+        scrollController->ScrollHorizontalLerpToChild(PageOfLevel(*level).Transform(), true);
+}
+
 bool ScrollLevels::IsArenaCrossPromoFullyVisible() const {
     return arenaCrossPromo->IsFullyVisible();
 }

@@ -38,6 +38,8 @@ public:
     void UpdateAspect();
     /// Centres the level's page at once.
     void JumpToLevel(int levelNumber);
+    /// Eases until the page of the level to play next is in view.
+    void EaseToNextLevel();
     bool IsArenaCrossPromoFullyVisible() const;
     bool isScrolling() const;
 
