@@ -1,10 +1,10 @@
 #include "level/platforms/ferry_bar.h"
 
+#include "content/courses/arena/arena_level.h"
 #include "content/courses/course_file.h"
 #include "engine/assets/asset_files.h"
 #include "engine/scene/scene.h"
 #include "level/platforms/platform_mobile.h"
-#include "level/platforms/platform_moving.h"
 #include "play/play_test.h"
 
 namespace orb {
@@ -14,24 +14,34 @@ using Move = PlatformMobile::ActionType;
 
 constexpr double kCycle = 15;  ///< Seconds within which the ferry comes round to any point of its round.
 
-/// The real course with the slow ferry on which players kept falling off, under way.
-struct FerryBars : PlayTest {
-    void SetUp() override {
-        Play(CourseTemplate(AssetFiles::Path("courses/meta/009.json")));
+/// A real course under way, and its first ferry. On the maps' slow one, and on the arena's first, players kept
+/// falling off.
+struct FerryBars : PlayTest, testing::WithParamInterface<std::string> {
+    void SetUp() override { Start(GetParam()); }
+    void Start(const std::string& course) {
+        const std::string file = AssetFiles::Path(course);
+        Play(course.starts_with("courses/arena/") ? ArenaLevelTemplate(file) : CourseTemplate(file));
         Swipe({0, 0.02f});
         ASSERT_TRUE(Game::IsPlaying());
-        for (PlatformMobile* mobile : Scene::FindAll<PlatformMobile>()) {
-            if (mobile->Object().Get<Platform_Moving>()) ferry = mobile;
-        }
-        ASSERT_TRUE(ferry);
+        const auto fromStart = [start = Position()](const FerryBar* bar) {
+            return distance(bar->Object().Position(), start);
+        };
         for (FerryBar* bar : Scene::FindAll<FerryBar>()) {
-            if (bar->ferry != ferry) continue;
-            if (!bar->Object().Get<RigidBody>()) dock = bar;
+            // A slider's dock has a bar too, but its deck none.
+            const bool hasDeckBars = std::ranges::any_of(Scene::FindAll<FerryBar>(), [bar](const FerryBar* other) {
+                return other->ferry == bar->ferry && other->Object().Get<RigidBody>();
+            });
+            if (!bar->Object().Get<RigidBody>() && hasDeckBars && (!dock || fromStart(bar) < fromStart(dock.Get())))
+                dock = bar;
+        }
+        ASSERT_TRUE(dock);
+        ferry = dock->ferry;
+        for (FerryBar* bar : Scene::FindAll<FerryBar>()) {
             // The deck's own bars: the one that lets the ball on faces the dock.
-            else
+            if (bar->ferry == ferry && bar->Object().Get<RigidBody>())
                 (dot(bar->away, Forward()) > 0 ? back : front) = bar;
         }
-        ASSERT_TRUE(dock && back && front);
+        ASSERT_TRUE(back && front);
     }
 
     Vector3 Forward() const { return dock->Object().Rotation() * kForward; }
@@ -54,7 +64,12 @@ struct FerryBars : PlayTest {
     Ref<FerryBar> dock, back, front;
 };
 
-TEST_F(FerryBars, WhileTheFerryIsAwayTheDockEndsInABar) {
+/// The maps' ferry, which carries its rider.
+struct MapFerryBars : FerryBars {
+    void SetUp() override { Start("courses/meta/009.json"); }
+};
+
+TEST_P(FerryBars, WhileTheFerryIsAwayTheDockEndsInABar) {
     WaitForDeparture();
     game->Wait(0.5);
     const Vector3 end = dock->Object().Position();
@@ -65,7 +80,7 @@ TEST_F(FerryBars, WhileTheFerryIsAwayTheDockEndsInABar) {
     EXPECT_FALSE(dock->IsOpen());
 }
 
-TEST_F(FerryBars, ABallThatHitsTheBarAtASlantIsNotThrownOffTheDock) {
+TEST_P(FerryBars, ABallThatHitsTheBarAtASlantIsNotThrownOffTheDock) {
     const Vector3 end = dock->Object().Position();
     const Vector3 right = cross(kUp, Forward());
     for (const float side : {-1.0f, 1.0f}) {
@@ -81,7 +96,7 @@ TEST_F(FerryBars, ABallThatHitsTheBarAtASlantIsNotThrownOffTheDock) {
 }
 
 // Seen from beyond the bar, the ball stands higher than the bar does, so the eye need not come in past it.
-TEST_F(FerryBars, ACameraThatLooksBackOverTheBarKeepsItsDistance) {
+TEST_P(FerryBars, ACameraThatLooksBackOverTheBarKeepsItsDistance) {
     WaitForDeparture();
     const Vector3 end = dock->Object().Position();
     PutBall(end - Forward() * (Radius() + 0.2f) + kUp * Radius());
@@ -95,7 +110,7 @@ TEST_F(FerryBars, ACameraThatLooksBackOverTheBarKeepsItsDistance) {
     EXPECT_TRUE(IsNear(rig.Object().Position() - Position(), placed, 0.01f));
 }
 
-TEST_F(FerryBars, APushDuringTheRideLeavesTheBallOnTheDeck) {
+TEST_F(MapFerryBars, APushDuringTheRideLeavesTheBallOnTheDeck) {
     const Vector3 right = cross(kUp, Forward());
     for (const Vector3& way : {Forward(), -Forward(), right, -right, Normalized(Forward() + right)}) {
         WaitForDeparture();
@@ -111,7 +126,7 @@ TEST_F(FerryBars, APushDuringTheRideLeavesTheBallOnTheDeck) {
     }
 }
 
-TEST_F(FerryBars, TheBarsOpenAtEachStopForTheWholeStayOfTheLine) {
+TEST_P(FerryBars, TheBarsOpenAtEachStopForTheWholeStayOfTheLine) {
     // The line sets off from the dock with 1.6 s of the stay left, and from the far stop with 1.3 s.
     constexpr float kLastSetOff = 1.3f;
     constexpr float kClosing = 0.3f;
@@ -125,7 +140,8 @@ TEST_F(FerryBars, TheBarsOpenAtEachStopForTheWholeStayOfTheLine) {
             EXPECT_FALSE(sees(dock) || sees(back) || sees(front)) << "riding, " << left << " s left";
             continue;
         }
-        if (left < kClosing) continue;
+        // A bar that steps before its ferry sees it stop a step late.
+        if (left < kClosing || ferry->pause - left < 0.05f) continue;
         stops += left > kLastSetOff;
         const bool atDock = RestsAtDock();
         EXPECT_EQ(sees(dock), atDock) << left;
@@ -135,7 +151,7 @@ TEST_F(FerryBars, TheBarsOpenAtEachStopForTheWholeStayOfTheLine) {
     EXPECT_GT(stops, 0);
 }
 
-TEST_F(FerryBars, ABallUnderABarAsItClosesIsNeitherThrownNorTrapped) {
+TEST_P(FerryBars, ABallUnderABarAsItClosesIsNeitherThrownNorTrapped) {
     ASSERT_TRUE(game->WaitUntil([this] { return RestsAtDock() && ferry->TimeLeft() < 1; }, kCycle));
     const Vector3 end = dock->Object().Position();
     PutBall(end + kUp * Radius());
@@ -148,6 +164,11 @@ TEST_F(FerryBars, ABallUnderABarAsItClosesIsNeitherThrownNorTrapped) {
     game->Wait(0.5);
     EXPECT_FALSE(dock->IsOpen());
 }
+
+INSTANTIATE_TEST_SUITE_P(, FerryBars, testing::Values("courses/meta/009.json", "courses/arena/25.json"),
+                         [](const auto& info) {
+                             return info.param.find("arena") == std::string::npos ? "Map" : "Arena";
+                         });
 
 }  // namespace
 }  // namespace orb

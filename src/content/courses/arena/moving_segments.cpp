@@ -65,6 +65,12 @@ void LayFerry(Track& track, CourseFields& fields) {
     ReadMotion(PresetsFor<PresetsPlatformMobile>(ferry), fields);
 
     LayDock(track);
+    // Players rolled off a bare dock while the deck was away, and off a bare deck as it set off.
+    track.pieces.FitOutFerry(ferry, track.width, length);
+    for (const float side : {-1.0f, 1.0f}) {
+        PutSideWall(track, side, kDockLength);
+        PutSideWall(track, side, kDockLength, travel + Vector3(0, 0, kDockLength + length));
+    }
     track.Hold(StaysAt(ferry.cube, -track.Direction(travel), 1.6f));
     track.Lay(ferry.StartHandle(), {track.width, kThickness, length}, Fit::Slab());
     SetPath(track, *ferry.remoteControl, ferry, travel);

@@ -1,9 +1,12 @@
 #include "content/courses/arena/piece_templates.h"
+#include "content/courses/ferry_fittings.h"
+#include "content/stage/play_rig.h"
 #include "engine/assets/mesh_builder.h"
 #include "engine/assets/primitives.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "level/platforms/ferry_bar.h"
 #include "level/platforms/platform_temporary.h"
 #include "level/platforms/trampoline.h"
 #include "play/course/collision_sound_emitter.h"
@@ -68,6 +71,25 @@ ControllerPlatformMobile& PieceTemplates::Mobile(float width, float length) cons
     platform.cube = WithBody(AddSolidPart(platform, "block", mesh, {look.moverTrim, look.mover}));
     SetMarkerTemplates<ControllerPlatformMobileTarget>(platform);
     return platform;
+}
+
+void PieceTemplates::FitOutFerry(ControllerPlatformMobile& platform, float width, float length) const {
+    // As on the maps' kerbs.
+    constexpr float kKerbRadius = 0.14f;
+    // The piece stands on the middle of the deck's top; the dock is behind it while the ferry waits at its start.
+    const auto bar = [&](float z, bool atStart, bool rides) {
+        SceneObject& object = platform.Object().AddChild("Bar", {0, 0, z});
+        platform.gates.push_back({&BuildFerryBar(object, width, {look.mover, look.moverTrim, look.steel}), atStart});
+        if (rides) platform.riders.emplace_back(WithBody(object));
+    };
+    bar(-(length + kFerryBarDepth) / 2, true, false);
+    bar(-(length - kFerryBarDepth) / 2, true, true);
+    bar((length - kFerryBarDepth) / 2, false, true);
+    for (const float side : {-1.0f, 1.0f}) {
+        SceneObject& kerb = platform.Object().AddChild("Kerb", {side * width / 2, kBallRadius, 0});
+        BuildDeckKerb(kerb, length, kKerbRadius, look.moverTrim);
+        platform.riders.emplace_back(WithBody(kerb));
+    }
 }
 
 ControllerPlatformMobileSlope& PieceTemplates::MobileSlope(float width) const {

@@ -46,6 +46,8 @@ public:
     ControllerConveyor& Belt(float width) const;
     ControllerConveyorSlope& BeltSlope(float width) const;
     ControllerPlatformMobile& Mobile(float width, float length) const;
+    /// Makes a mobile platform a ferry: bars at the dock's end and at both ends of the deck, and kerbs along the deck.
+    void FitOutFerry(ControllerPlatformMobile& platform, float width, float length) const;
     ControllerPlatformMobileSlope& MobileSlope(float width) const;
     ControllerPlatformHinge& Hinge() const;
     ControllerPlatformBalance& Balance() const;

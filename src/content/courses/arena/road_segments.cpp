@@ -12,14 +12,11 @@ constexpr float kWallHeight = 0.7f;
 constexpr float kRailDiameter = 0.5f;
 constexpr float kRailOffset = 0.44f;
 
-/// A wall along the road, or across it, that stands beside the floor and is flush with its underside.
-void PutWall(Track& track, const Vector2& middle, const Vector2& size) {
-    track.PutBox(track.pieces.Wall(), {middle.x, (kWallHeight - kThickness) / 2, middle.y},
+/// A wall along the road, or across it, that stands beside the floor and is flush with its underside. `middle` is on
+/// the floor's top.
+void PutWall(Track& track, const Vector3& middle, const Vector2& size) {
+    track.PutBox(track.pieces.Wall(), middle + kUp * ((kWallHeight - kThickness) / 2),
                  {size.x, kWallHeight + kThickness, size.y});
-}
-
-void PutSideWall(Track& track, float side, float length) {
-    PutWall(track, {side * (track.width + kWallThickness) / 2, length / 2}, {kWallThickness, length});
 }
 
 void PutSideWalls(Track& track, CourseFields& fields, float length) {
@@ -50,7 +47,7 @@ void LayCorner(Track& track, CourseFields& fields, int direction) {
     PutKeel(track, size / 2);
     if (fields.Flag("walls")) {
         PutSideWall(track, -direction, size);
-        PutWall(track, {-direction * kWallThickness / 2, size + kWallThickness / 2},
+        PutWall(track, {-direction * kWallThickness / 2, 0, size + kWallThickness / 2},
                 {size + kWallThickness, kWallThickness});
     }
     for (float angle = 15; angle <= 90; angle += 15) {
@@ -75,6 +72,10 @@ PipeRun NewPipe(Track& track, float diameter, float length, float rise) {
 }
 
 }  // namespace
+
+void PutSideWall(Track& track, float side, float length, const Vector3& from) {
+    PutWall(track, from + Vector3(side * (track.width + kWallThickness) / 2, 0, length / 2), {kWallThickness, length});
+}
 
 float ReadSide(CourseFields& fields) {
     return fields.Choice("side", {"left", "right"}, 0) == 0 ? -1 : 1;

@@ -27,6 +27,8 @@ float ReadRise(CourseFields& fields, float least);
 
 /// Lays a slope that climbs by `rise`, or falls. `handle` is the slope's own or its start marker's.
 void LaySloped(Track& track, RemoteControl& handle, float length, float rise);
+/// A wall beside the road on that side, `length` long from `from` on.
+void PutSideWall(Track& track, float side, float length, const Vector3& from = {});
 /// A hoop of pipes over the road, `height` high.
 void PutArch(Track& track, float at, float span, float height);
 

@@ -1,3 +1,4 @@
+#include "content/courses/ferry_fittings.h"
 #include "content/courses/meta/parts.h"
 #include "content/courses/meta/segments.h"
 #include "content/stage/play_rig.h"
@@ -17,30 +18,6 @@ namespace orb::maps {
 namespace {
 
 constexpr float kDockLength = 5;
-constexpr float kBarHeight = 2 * kBallRadius;  ///< No push takes the ball over what reaches its top.
-constexpr float kBarDepth = 0.3f;
-
-/// A rail of yellow and dark stripes, standing on its foot, between two posts beside the road.
-MeshPtr BarMesh(float width) {
-    const int stripes = 2 * static_cast<int>(width / 1.2f) + 1;
-    const float stripe = width / static_cast<float>(stripes);
-    MeshBuilder mesh;
-    for (int i = 0; i < stripes; ++i) {
-        const float x = (static_cast<float>(i) + 0.5f) * stripe - width / 2;
-        mesh.InSubmesh(i % 2).At({x, kBarHeight / 2, 0}).AddBox({stripe, kBarHeight, kBarDepth});
-    }
-    return mesh.Build();
-}
-
-MeshPtr PostsMesh(float width) {
-    constexpr float kRadius = 0.14f;
-    constexpr float kHeight = kBarHeight + 0.5f;
-    MeshBuilder mesh;
-    for (const float x : {-width / 2 - kRadius, width / 2 + kRadius}) {
-        mesh.At({x, kHeight / 2 - 0.2f, 0}).AddCapsule(kRadius, kHeight, 10);
-    }
-    return mesh.Build();
-}
 
 /// Gives a part of a deck its own body, which goes along with the deck. Touching the part is then not touching the
 /// carrier, which lets its rider go when any contact with it ends.
@@ -53,28 +30,17 @@ void GoAlong(PlatformMobile& ferry, SceneObject& part) {
 /// `away` leads from. One on a deck goes along with it.
 void AddBar(Paver& paver, const Vector3& offset, PlatformMobile& ferry, const Vector3& away, bool onDeck) {
     SceneObject& bar = paver.Site("Bar", offset);
-    // It stops the ball dead: one that bounced off it at a slant was thrown towards the dock's open corner.
-    bar.SetLayer(layer::kObstacle)
-        .Add<BoxCollider>(Vector3{paver.width, kBarHeight, kBarDepth}, kUp * (kBarHeight / 2))
-        .material = kDeadSlick;
-    SceneObject& rail = bar.AddChild("Rail").SetLayer(layer::kObstacle);
-    rail.Add<MeshRenderer>(BarMesh(paver.width), std::vector{paver.look.mover, paver.look.moverTrim});
-    AddShape(bar, kZero, PostsMesh(paver.width), paver.look.steel);
-    auto& gate = bar.Add<FerryBar>();
+    auto& gate = BuildFerryBar(bar, paver.width, {paver.look.mover, paver.look.moverTrim, paver.look.steel});
     gate.ferry = &ferry;
     gate.away = away;
-    gate.rail = &rail;
     if (onDeck) GoAlong(ferry, bar);
 }
 
 /// Kerbs along the deck's sides: a ball that came aboard on a slant slid along a bar and off the deck's corner.
 void AddDeckKerbs(Paver& paver, PlatformMobile& ferry, float length) {
-    const MeshPtr mesh = MeshBuilder().At(kZero, Euler(90, 0, 0)).AddCapsule(Paver::kKerbRadius, length, 10).Build();
     for (const float side : {-1.0f, 1.0f}) {
-        SceneObject& kerb =
-            paver.Site("Kerb", {side * paver.width / 2, kBallRadius, length / 2}).SetLayer(layer::kPipe);
-        kerb.Add<CapsuleCollider>(Paver::kKerbRadius, length, CapsuleCollider::Axis::Z).material = kDeadSlick;
-        kerb.Add<MeshRenderer>(mesh, paver.look.moverTrim).castShadows = false;
+        SceneObject& kerb = paver.Site("Kerb", {side * paver.width / 2, kBallRadius, length / 2});
+        BuildDeckKerb(kerb, length, Paver::kKerbRadius, paver.look.moverTrim);
         GoAlong(ferry, kerb);
     }
 }
@@ -97,7 +63,7 @@ SceneObject& LayShuttle(Paver& paver, CourseFields& fields, float length, const 
     motion.finishPositionOffset = deck.Rotation() * travel;
     motion.speed = fields.Number("pace", {1, 10}, 5);
     motion.pause = fields.Number("pause", {2, 10}, 2.2f);
-    AddBar(paver, -kForward * (kBarDepth / 2), motion, motion.finishPositionOffset, false);
+    AddBar(paver, -kForward * (kFerryBarDepth / 2), motion, motion.finishPositionOffset, false);
     paver.line.HoldHere(StaysAt(deck, -motion.finishPositionOffset, stay));
     return deck;
 }
@@ -113,8 +79,8 @@ void LayFerry(Paver& paver, CourseFields& fields) {
     ferry.Add<Platform_Moving>();
     auto& motion = ferry.Require<PlatformMobile>();
     const Vector3 away = motion.finishPositionOffset;
-    AddBar(paver, kForward * (kBarDepth / 2), motion, away, true);
-    AddBar(paver, kForward * (deck - kBarDepth / 2), motion, -away, true);
+    AddBar(paver, kForward * (kFerryBarDepth / 2), motion, away, true);
+    AddBar(paver, kForward * (deck - kFerryBarDepth / 2), motion, -away, true);
     AddDeckKerbs(paver, motion, deck);
     paver.LineTo({0, 0, deck / 2}, kBoardingSpeed);
     paver.Skip(travel);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "level/authoring/texture_mapping.h"
+#include "level/platforms/ferry_bar.h"
 #include "level/platforms/platform_mobile.h"
 
 namespace orb {
@@ -41,6 +42,15 @@ PlatformMobile& MobilePath::SetInMotion(SceneObject& body, const SceneObject& pi
     platform.delay = startDelay;
     platform.speed = speed;
     platform.pause = pause;
+    for (const auto& rider : riders) {
+        platform.dependencies.emplace_back(rider->Require<RigidBody>());
+        platform.dependenciesOffsets.push_back(rider->Position() - body.Position());
+    }
+    const Vector3 travel = platform.finishPositionOffset - platform.startPositionOffset;
+    for (const Gate& gate : gates) {
+        gate.bar->ferry = &platform;
+        gate.bar->away = gate.atStart ? travel : -travel;
+    }
     start->Destroy();
     finish->Destroy();
     return platform;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "level/authoring/pieces/marker.h"
 #include "level/authoring/pieces/slope_controller.h"
 #include "level/authoring/slope_presets.h"
 
 namespace orb {
 
+class FerryBar;
 class PlatformMobile;
 
 /// Marks one end of a platform's path, and has the platform's size and rotation.
@@ -43,8 +46,19 @@ struct MobileSettings {
 /// The path of a piece that shuttles between two markers.
 class MobilePath : public MobileSettings {
 public:
+    /// A bar across the way on to or off the platform, and whether it lets the ball by while the platform rests at
+    /// its start, or at its finish.
+    struct Gate {
+        Ref<FerryBar> bar;
+        bool atStart = true;
+    };
+
     Template controllerStartTemplate, controllerFinishTemplate;
     Ref<SceneObject> start, finish;  ///< Made with the piece's handle, unless they are set by then.
+    /// Parts of the piece that go along with the platform, each on a kinematic body of its own.
+    std::vector<Ref<SceneObject>> riders;
+    /// Tied to the platform as it comes to life.
+    std::vector<Gate> gates;
 
     RemoteControl& StartHandle() const { return start->Require<ControllerGeneric>().SetupRemoteControl(); }
     RemoteControl& FinishHandle() const { return finish->Require<ControllerGeneric>().SetupRemoteControl(); }
@@ -58,7 +72,7 @@ protected:
     }
     /// Gives the three handles the places and the placement tree of the piece that `source` shapes.
     void CopyPath(RemoteControl& handle, const RemoteControl& source);
-    /// Makes `body` travel the path as `piece` would, and removes the markers.
+    /// Makes `body` travel the path as `piece` would, with its riders and gates, and removes the markers.
     PlatformMobile& SetInMotion(SceneObject& body, const SceneObject& piece);
 
 private:
