@@ -72,6 +72,26 @@ TEST_F(PlayFlowTest, AFallCostsALifeAndOffersASkipWhichIsFreeOnce) {
     EXPECT_EQ(PlayerData().ticket, 0);
 }
 
+// A key taken just before the finish popped its "+1" again as the next level began.
+TEST_F(PlayFlowTest, APopCutShortAsThePlayScreenGoesDoesNotComeBackWithIt) {
+    const auto seesKeyPop = [&] { return std::ranges::count(game->Texts(), "+1") > 0; };
+    LaunchToMenu();
+    StartPlay();
+    Ui().Init_text("key");
+    game->Wait(0.3);
+    ASSERT_TRUE(seesKeyPop());
+    Ui().pn_GamePlay->SetActive(false);
+    game->Wait(2);
+    Ui().pn_GamePlay->SetActive(true);
+    for (int frame = 0; frame < 60; ++frame) {
+        game->RunFrame();
+        EXPECT_FALSE(seesKeyPop()) << "frame " << frame;
+    }
+    Ui().Init_text("key");
+    game->RunFrame();
+    EXPECT_TRUE(seesKeyPop()) << "the next key pops as before";
+}
+
 TEST_F(PlayFlowTest, APauseHoldsTheBallAndTheBackKeyOnlyEndsIt) {
     LaunchToMenu();
     game->Drag({0.5f, 0.3f}, {0.5f, 0.6f}, 0.3);

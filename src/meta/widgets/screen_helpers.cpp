@@ -12,8 +12,9 @@
 namespace orb {
 
 void Replay(Animator& animation) {
-    animation.Object().SetActive(true);
+    // Asked first, so that what watches the piece coming into view sees it playing.
     animation.Play();
+    animation.Object().SetActive(true);
 }
 
 void PanelPause::ShowPopup() {

@@ -12,12 +12,22 @@ namespace {
 
 using namespace kit;
 
+/// A pop that was cut short, as the screen under it was hidden, does not come back with the screen.
+class PopEnd final : public Component {
+public:
+    void OnFrame() override {
+        if (!Object().Require<Animator>().IsPlaying()) Object().SetActive(false);
+    }
+};
+
 /// Makes a piece spring up, rise and fade each time that it is played.
 Animator& PopUp(Node piece, float seconds) {
     RectTransform& rect = piece.Hidden().Transform();
     const Vector2 from = rect.AnchoredPosition();
     auto& group = piece.Add<CanvasGroup>();
     auto& animator = piece.Add<Animator>();
+    animator.playOnEnable = false;
+    piece.Add<PopEnd>();
     const auto move = [&rect](Vector2 place) { rect.SetAnchoredPosition(place); };
     const auto fade = [&group](float alpha) { group.alpha = alpha; };
     animator.State("Pop")
