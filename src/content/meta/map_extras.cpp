@@ -34,7 +34,7 @@ void AddRacePath(SceneObject& root, const std::string& file) {
 /// The prize hovers over the road, high enough to roll under, with its button below it: above, the button would
 /// rise behind the counters at the top of the screen as the ball comes near.
 void BuildOffer(SceneObject& root, ItemBonusMaP::Kind kind, const Sprite& prize, const std::string& caption) {
-    constexpr float kZoneRadius = 11;
+    constexpr float kZoneRadius = 16;
     constexpr float kUnitsPerPixel = 0.005f;
     // The sign goes once the ball has rolled on under it, before the follow camera comes through it; this only
     // keeps an eye that comes near by another way from seeing it from inside. Measured from the canvas's reach,
