@@ -1,5 +1,6 @@
 #include "content/courses/meta/parts.h"
 #include "content/courses/meta/segments.h"
+#include "content/stage/surfaces.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
@@ -68,7 +69,9 @@ void LayPosts(Paver& paver, CourseFields& fields) {
     const MeshPtr mesh = PostMesh(kRadius, 2.6f, -kLift);
     LaySlalom(paver, fields, 1.1f, [&](SceneObject& site, float open) {
         SceneObject& post = AddShape(site, {-open * 0.6f, kLift, 0}, mesh, Lacquer());
-        post.Add<CapsuleCollider>(kRadius, 2.6f).material.bounciness = 0.6f;
+        // Bouncy, but with no grip: a fast ball's spin carried it up a post and out over the kerbs.
+        PhysicsMaterial& material = post.Add<CapsuleCollider>(kRadius, 2.6f).material = kSlick;
+        material.bounciness = 0.6f;
     });
 }
 
