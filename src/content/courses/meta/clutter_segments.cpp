@@ -78,8 +78,11 @@ void LayPosts(Paver& paver, CourseFields& fields) {
 void LayGates(Paver& paver, CourseFields& fields) {
     const float opening = fields.Number("opening", {1.5f, paver.width}, paver.width / 2);
     LaySlalom(paver, fields, (paver.width - opening) / 2, [&](SceneObject& site, float open) {
-        AddBlock(site, {-open * opening / 2, 0.5f, 0}, {paver.width - opening, 1, 0.5f}, paver.look.wall).isStatic =
-            true;
+        SceneObject& gate =
+            AddBlock(site, {-open * opening / 2, 0.5f, 0}, {paver.width - opening, 1, 0.5f}, paver.look.wall);
+        gate.isStatic = true;
+        // As a post's: a fast ball's spin carried it up the face.
+        gate.Require<BoxCollider>().material = kSlick;
     });
 }
 

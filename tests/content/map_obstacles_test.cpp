@@ -8,19 +8,19 @@
 namespace orb {
 namespace {
 
-/// A map with one post on it, under way.
-struct Posts : PlayTest {
+/// A map with one obstacle of a kind on it, under way.
+struct MapObstacles : PlayTest, testing::WithParamInterface<std::string> {
     void SetUp() override {
-        const std::string file = folder.Path() + "/post.json";
-        WriteFileAtomically(file, R"({"width": 6, "segments": [{"kind": "start"}, {"kind": "road", "length": 10},
-            {"kind": "posts", "count": 1, "kerbs": true}, {"kind": "finish"}]})");
+        const std::string file = folder.Path() + "/obstacle.json";
+        WriteFileAtomically(file, R"({"width": 6, "segments": [{"kind": "start"}, {"kind": "road", "length": 10}, )" +
+                                      GetParam() + R"(, {"kind": "finish"}]})");
         Play(CourseTemplate(file));
         Swipe({0, 0.02f});
         ASSERT_TRUE(Game::IsPlaying());
-        for (CapsuleCollider* capsule : Scene::FindAll<CapsuleCollider>()) {
-            if (capsule->material.bounciness > 0) post = capsule;
+        for (SceneObject* part : Scene::Find("Slalom")->Children()) {
+            if (part->Get<Collider>()) obstacle = part;
         }
-        ASSERT_TRUE(post);
+        ASSERT_TRUE(obstacle);
     }
     static void PutBall(const Vector3& position, const Vector3& velocity) {
         Ball().Freeze();
@@ -30,13 +30,13 @@ struct Posts : PlayTest {
     }
 
     TemporaryFolder folder;
-    Ref<CapsuleCollider> post;
+    Ref<SceneObject> obstacle;
 };
 
-// The spin of a ball that gripped a post carried it up the post and out over the kerbs.
-TEST_F(Posts, AFastBallThatHitsAPostBouncesOffAlongTheRoad) {
+// The spin of a ball that gripped a post or a gate carried it up the obstacle's face and out over the kerbs.
+TEST_P(MapObstacles, AFastBallThatHitsOneStaysOnTheRoad) {
     const float road = Position().y;
-    const Vector3 at = post->Object().Position();
+    const Vector3 at = obstacle->Position();
     for (const float speed : {8.0f, 14.0f, 20.0f}) {
         for (const float aside : {0.0f, 0.3f, -0.3f}) {
             PutBall({at.x + aside, road, at.z - 4}, kForward * speed);
@@ -49,6 +49,13 @@ TEST_F(Posts, AFastBallThatHitsAPostBouncesOffAlongTheRoad) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, MapObstacles,
+                         testing::Values(R"({"kind": "posts", "count": 1, "kerbs": true})",
+                                         R"({"kind": "gates", "count": 1, "kerbs": true})"),
+                         [](const auto& info) {
+                             return info.param.find("posts") != std::string::npos ? "Post" : "Gate";
+                         });
 
 }  // namespace
 }  // namespace orb
