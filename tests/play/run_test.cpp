@@ -88,7 +88,7 @@ TEST_F(Runs, AFallReturnsToTheLastCheckpointAndARestartArmsItAgain) {
     AutoplayUntil([&] { return gate.IsActivated(); });
     // The whole arch shows that it is passed, the beam over the road as well as the posts.
     EXPECT_EQ(gate.mesh->materials, gate.list_maton);
-    EXPECT_EQ(gate.beam->materials, gate.list_maton);
+    for (const auto& part : gate.alike) EXPECT_EQ(part->materials, gate.list_maton);
     Fall();
     EXPECT_THAT(TakeStates(), ElementsAre(Playing, WillSpawn, SpawningForReset, ReadyToContinue));
     game->Wait(1);
@@ -102,7 +102,7 @@ TEST_F(Runs, AFallReturnsToTheLastCheckpointAndARestartArmsItAgain) {
     EXPECT_THAT(TakeStates(), ElementsAre(WillSpawn, SpawningForRestart, ReadyToStart));
     EXPECT_TRUE(IsNear(Position(), start, 0.01f));
     EXPECT_FALSE(gate.IsActivated());
-    EXPECT_EQ(gate.beam->materials, gate.list_matoff);
+    for (const auto& part : gate.alike) EXPECT_EQ(part->materials, gate.list_matoff);
 }
 
 TEST_F(Runs, AContactCheckpointDoesNotCountForABallThatFallsRightAfterIt) {

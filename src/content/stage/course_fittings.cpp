@@ -44,9 +44,12 @@ Profile ArchSection(float thickness) {
     return Arc({0, 0}, thickness, 0, 360, 12);
 }
 
+void AddFoot(MeshBuilder& builder, float x, float thickness) {
+    builder.InSubmesh(1).At({x, -0.1f, 0}).AddCapsule(thickness * 1.7f, 1.4f, 14);
+}
+
 void AddFeet(MeshBuilder& builder, float halfSpan, float thickness) {
-    builder.InSubmesh(1);
-    for (const float x : {-halfSpan, halfSpan}) builder.At({x, -0.1f, 0}).AddCapsule(thickness * 1.7f, 1.4f, 14);
+    for (const float x : {-halfSpan, halfSpan}) AddFoot(builder, x, thickness);
 }
 
 MeshPtr ArchMesh(float halfSpan, float thickness, Vector2 uvScale = {1, 1}) {
@@ -56,16 +59,23 @@ MeshPtr ArchMesh(float halfSpan, float thickness, Vector2 uvScale = {1, 1}) {
     return builder.Build();
 }
 
-/// The arch as its posts and the beam between their tops, each with its own bounds.
-std::pair<MeshPtr, MeshPtr> ArchInTwo(float halfSpan, float thickness) {
+struct ArchParts {
+    MeshPtr left, right, beam;
+};
+
+/// The arch as its two posts and the beam between their tops, each with its own bounds.
+ArchParts ArchInParts(float halfSpan, float thickness) {
     const std::vector<Matrix4> path = ArchPath(halfSpan);
     const std::span<const Matrix4> points = path;
-    MeshBuilder posts;
-    posts.AddSweep(ArchSection(thickness), points.first(2)).AddSweep(ArchSection(thickness), points.last(2));
-    AddFeet(posts, halfSpan, thickness);
+    const auto post = [&](std::span<const Matrix4> ends, float x) {
+        MeshBuilder builder;
+        builder.AddSweep(ArchSection(thickness), ends);
+        AddFoot(builder, x, thickness);
+        return builder.Build();
+    };
     MeshBuilder beam;
     beam.AddSweep(ArchSection(thickness), points.subspan(1, points.size() - 2));
-    return {posts.Build(), beam.Build()};
+    return {post(points.first(2), -halfSpan), post(points.last(2), halfSpan), beam.Build()};
 }
 
 /// A strip across the road, whose texture repeats `tiles` times.
@@ -116,10 +126,16 @@ CheckpointInstant& BuildCheckpointGate(SceneObject& object, float width, float b
     checkpoint.list_maton = {Plastic("Passed", kPassed), Plastic("White", kWhite)};
 
     SceneObject& body = object.AddChild("Body", {0, -kLift, 0});
-    const auto [posts, beam] = ArchInTwo(width / 2 + 0.35f, 0.2f);
-    checkpoint.mesh = body.Add<MeshRenderer>(posts, checkpoint.list_matoff);
-    checkpoint.beam = body.AddChild("Beam").Add<MeshRenderer>(beam, checkpoint.list_matoff);
-    checkpoint.beam->clearance = beamClearance;
+    // A camera that followed a ball off the road past a post went into it.
+    constexpr float kPostClearance = 0.5f;
+    const ArchParts arch = ArchInParts(width / 2 + 0.35f, 0.2f);
+    checkpoint.mesh = body.Add<MeshRenderer>(arch.left, checkpoint.list_matoff);
+    checkpoint.mesh->clearance = kPostClearance;
+    auto& right = body.AddChild("Post").Add<MeshRenderer>(arch.right, checkpoint.list_matoff);
+    right.clearance = kPostClearance;
+    auto& beam = body.AddChild("Beam").Add<MeshRenderer>(arch.beam, checkpoint.list_matoff);
+    beam.clearance = beamClearance;
+    checkpoint.alike = {&right, &beam};
     checkpoint.par1 = body.AddChild("Ring");
     checkpoint.par2 = AddSparkles(body, width);
     checkpoint.ringInitColor = kWaiting;

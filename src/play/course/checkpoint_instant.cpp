@@ -78,7 +78,7 @@ void CheckpointInstant::SetNotActivated() {
 void CheckpointInstant::ShowPassed(bool passed) {
     Object().Require<Collider>().SetEnabled(!passed);
     mesh->materials = passed ? list_maton : list_matoff;
-    if (beam) beam->materials = mesh->materials;
+    for (const auto& part : alike) part->materials = mesh->materials;
     if (par1) par1->SetActive(!passed);
     if (par2) par2->SetActive(passed);
 }

@@ -14,7 +14,8 @@ class MeshRenderer;
 class CheckpointInstant final : public Checkpoint {
 public:
     Ref<MeshRenderer> mesh;
-    Ref<MeshRenderer> beam;                ///< The part over the road, when it is drawn apart; it looks as `mesh` does.
+    /// Parts drawn apart from `mesh`, each within its own bounds, which look as it does.
+    std::vector<Ref<MeshRenderer>> alike;
     std::vector<MaterialPtr> list_matoff;  ///< The look of `mesh` while it waits,
     std::vector<MaterialPtr> list_maton;   ///< and once it is passed.
     Ref<SceneObject> par1;                 ///< Shown while it waits.
