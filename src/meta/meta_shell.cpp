@@ -91,6 +91,10 @@ void MetaShell::ShowSky(int id) {
     GameUI::Instance().GetSkybox(id);
 }
 
+int MetaShell::SkyShown() const {
+    return GameUI::Instance().SkyShown();
+}
+
 std::shared_ptr<Material> MetaShell::RoadMaterial() const {
     return GameUI::Instance().matRoad;
 }

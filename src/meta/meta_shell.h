@@ -27,6 +27,7 @@ public:
     void OnMapShown() override;
 
     void ShowSky(int id) override;
+    int SkyShown() const override;
     std::shared_ptr<Material> RoadMaterial() const override;
     std::shared_ptr<Material> PipeMaterial() const override;
 

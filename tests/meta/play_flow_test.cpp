@@ -92,6 +92,31 @@ TEST_F(PlayFlowTest, APopCutShortAsThePlayScreenGoesDoesNotComeBackWithIt) {
     EXPECT_TRUE(seesKeyPop()) << "the next key pops as before";
 }
 
+// A ball that fell beyond a portal came back at the start into the world that it had left, and passing the portal
+// again took it out.
+TEST_F(PlayFlowTest, AFallBeyondAPortalBringsTheBallBackUnderTheSkyOfItsStart) {
+    LaunchToMenu(R"({"level": 10, "live": 5})");
+    StartPlay();
+    const int start = Ui().SkyShown();
+    drive::Autopilot pilot(*game);
+    const auto steerUntilTheSkyIsNot = [&](int sky) {
+        return game->WaitUntil(
+            [&] {
+                pilot.Steer();
+                return Ui().SkyShown() != sky;
+            },
+            30);
+    };
+    ASSERT_TRUE(steerUntilTheSkyIsNot(start));
+    const int inside = Ui().SkyShown();
+    game->Wait(0.5);
+    Fall();
+    ASSERT_TRUE(game->WaitUntil([] { return Game::gameState == GameState::ReadyToContinue; }));
+    EXPECT_EQ(Ui().SkyShown(), start);
+    ASSERT_TRUE(steerUntilTheSkyIsNot(start));
+    EXPECT_EQ(Ui().SkyShown(), inside);
+}
+
 TEST_F(PlayFlowTest, APauseHoldsTheBallAndTheBackKeyOnlyEndsIt) {
     LaunchToMenu();
     game->Drag({0.5f, 0.3f}, {0.5f, 0.6f}, 0.3);

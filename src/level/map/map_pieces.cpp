@@ -2,6 +2,8 @@
 
 #include "engine/physics/collision.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/scene_camera.h"
 #include "play/ball/ball_behaviour.h"
 #include "play/course/level_end.h"
 #include "play/run/game.h"
@@ -40,6 +42,41 @@ void Box_map::OnTriggerEnter(Collider& other) {
 
 void Box_map::SetHeld(bool held) {
     for (SceneObject* box : Object().Children()) box->Require<RigidBody>().SetKinematic(held);
+}
+
+void PorTaLV::OnFirstFrame() {
+    m_Portal->SetTexture("_Tex", map1);
+    RememberSpawn();
+    Game::CheckpointActivatedEvent.Subscribe(this, [this](int) { RememberSpawn(); });
+    Game::GameStateChangedEvent.Subscribe(this, &PorTaLV::OnStateChanged);
+}
+
+void PorTaLV::OnFrame() {
+    const BallBehaviour* ball = BallBehaviour::GetInstance();
+    const SceneCamera* eye = SceneCamera::Main().Get();
+    if (!face || !ball || !eye) return;
+    // Only near the portal: the road may cross its plane again far off.
+    constexpr float kReach = 12;
+    const Vector3 center = Object().Position();
+    const auto side = [&](const SceneObject& thing) { return dot(thing.Position() - center, Object().Forward()) > 0; };
+    const bool isNear = distance(ball->Object().Position(), center) < kReach;
+    face->SetEnabled(!isNear || side(ball->Object()) == side(eye->Object()));
+}
+
+void PorTaLV::RememberSpawn() {
+    isInAtSpawn = isIn;
+    if (const RunShell* shell = RunShell::Current()) skyAtSpawn = shell->SkyShown();
+}
+
+void PorTaLV::OnStateChanged() {
+    // A ball that fell beyond the portal came back through it as the world it had left: the sky was turned inside
+    // out for the rest of the run.
+    const bool respawns =
+        Game::gameState == GameState::SpawningForReset || Game::gameState == GameState::SpawningForRestart;
+    if (!respawns || isIn == isInAtSpawn) return;
+    isIn = isInAtSpawn;
+    LoadPortal();
+    if (RunShell* shell = RunShell::Current(); shell && skyAtSpawn >= 0) shell->ShowSky(skyAtSpawn);
 }
 
 void PorTaLV::LoadPortal() {

@@ -5,6 +5,8 @@
 
 namespace orb {
 
+class MeshRenderer;
+
 /// One of the solid zones that end a bonus map. The first that the ball touches sets the multiplier.
 class Bonus_Map final : public Component {
 public:
@@ -25,19 +27,30 @@ private:
     void SetHeld(bool held);
 };
 
-/// A trigger that takes the ball into another sky, and back when it passes again.
+/// A trigger that takes the ball into another sky, and back when it passes again. A ball that comes back to where
+/// it last spawned finds the portal and the sky as they were there.
 class PorTaLV final : public Component {
 public:
     bool isIn = false;
     MaterialPtr m_Portal;
     std::shared_ptr<Texture> map1;  ///< What its surface shows from outside,
     std::shared_ptr<Texture> map2;  ///< and from inside.
+    /// Its surface, which is left out while the ball is through it and the eye not yet: it washed out the picture.
+    Ref<MeshRenderer> face;
 
     void LoadPortal();
 
-    void OnFirstFrame() override { m_Portal->SetTexture("_Tex", map1); }
+    void OnFirstFrame() override;
+    void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+
+private:
+    void RememberSpawn();
+    void OnStateChanged();
+
+    bool isInAtSpawn = false;
+    int skyAtSpawn = -1;
 };
 
 }  // namespace orb

@@ -15,6 +15,7 @@ void Repaint(Material& material, const AssetReference<Material>& look) {
 }  // namespace
 
 void WorldLook::GetSkybox(int id) {
+    skyShown = id;
     asyncLoadSkybox.Release();
     asyncLoadSkybox = assetSkybox.at(id);
     asyncLoadSkybox.Load(&loadOwner, [](const std::shared_ptr<SkyMaterial>& sky) {

@@ -21,6 +21,8 @@ struct WorldLook {
 
     /// The sky changes on the next frame.
     void GetSkybox(int id);
+    /// The theme id of the sky asked for last; -1 before any.
+    int SkyShown() const { return skyShown; }
     void GetRoad(int id) const;
     /// That road and theme, or with `v` false the player's own.
     void LoadAssetEvent(bool v, int idroad, int idskybop);
@@ -30,6 +32,7 @@ private:
     struct LoadOwner : Tracked {
     } loadOwner;
     AssetReference<SkyMaterial> asyncLoadSkybox;
+    int skyShown = -1;
 };
 
 }  // namespace orb

@@ -92,6 +92,8 @@ public:
     // The look of the world
 
     virtual void ShowSky(int id) = 0;
+    /// The id of the sky shown last.
+    virtual int SkyShown() const = 0;
     virtual std::shared_ptr<Material> RoadMaterial() const = 0;
     virtual std::shared_ptr<Material> PipeMaterial() const = 0;
 

@@ -107,6 +107,7 @@ void LayPortal(Paver& paver, CourseFields& fields) {
     face.castShadows = false;
     // The camera goes through it after the ball; drawn right at the eye, it washed out the whole picture.
     face.clearance = 1;
+    portal.face = face;
     AddShape(site, kZero, MeshBuilder().At(kZero, Euler(90, 0, 0)).AddTorus(radius, 0.3f, 32, 8).Build(),
              paver.look.gold);
     paver.Road({.length = 12});
