@@ -1,5 +1,4 @@
 #include "content/courses/arena/arena_level.h"
-#include "content/stage/play_rig.h"
 #include "engine/platform/files.h"
 #include "play/play_test.h"
 
@@ -16,12 +15,6 @@ struct ArenaWalls : PlayTest {
         Swipe({0, 0.02f});
         ASSERT_TRUE(Game::IsPlaying());
     }
-    static void PutBall(const Vector3& position, const Vector3& velocity) {
-        Ball().Freeze();
-        Ball().Object().SetPosition(position);
-        Ball().rigidbody->SetVelocity(velocity);
-        Ball().rigidbody->SetAngularVelocity(cross(kUp, velocity) / kBallRadius);
-    }
 
     TemporaryFolder folder;
 };
@@ -32,7 +25,7 @@ TEST_F(ArenaWalls, AFastBallThatHitsAWallRollsOnBesideIt) {
     const Vector3 start = Position();
     for (const float speed : {8.0f, 14.0f, 20.0f}) {
         for (const float side : {-1.0f, 1.0f}) {
-            PutBall(start + kForward * 10.0f, (kRight * side + kForward * 0.3f) * speed);
+            PutRolling(start + kForward * 10.0f, (kRight * side + kForward * 0.3f) * speed);
             float highest = 0;
             for (int frame = 0; frame < 60; ++frame) {
                 game->Wait(1.0 / 60);
@@ -50,7 +43,7 @@ TEST_F(ArenaWalls, ABallThatMeetsAShutFinishAtASlantStaysOnTheRoad) {
     Start(R"({"kind": "floor", "length": 12, "on": [{"kind": "button", "x": 1.5, "at": 6}]})");
     const Vector3 bar = Scene::Find("Level Finish")->FindChild("Bar")->Position();
     for (const float side : {-1.0f, 1.0f}) {
-        PutBall({bar.x - side, Position().y, bar.z - 3}, Vector3{side * 4, 0, 6});
+        PutRolling({bar.x - side, Position().y, bar.z - 3}, Vector3{side * 4, 0, 6});
         game->Wait(3);
         EXPECT_NEAR(Position().y, bar.y - 0.05f, 0.5f) << side;
         EXPECT_LT(Position().z, bar.z) << side;

@@ -1,5 +1,4 @@
 #include "content/courses/course_file.h"
-#include "content/stage/play_rig.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scene.h"
@@ -22,12 +21,6 @@ struct MapObstacles : PlayTest, testing::WithParamInterface<std::string> {
         }
         ASSERT_TRUE(obstacle);
     }
-    static void PutBall(const Vector3& position, const Vector3& velocity) {
-        Ball().Freeze();
-        Ball().Object().SetPosition(position);
-        Ball().rigidbody->SetVelocity(velocity);
-        Ball().rigidbody->SetAngularVelocity(cross(kUp, velocity) / kBallRadius);
-    }
 
     TemporaryFolder folder;
     Ref<SceneObject> obstacle;
@@ -39,7 +32,7 @@ TEST_P(MapObstacles, AFastBallThatHitsOneStaysOnTheRoad) {
     const Vector3 at = obstacle->Position();
     for (const float speed : {8.0f, 14.0f, 20.0f}) {
         for (const float aside : {0.0f, 0.3f, -0.3f}) {
-            PutBall({at.x + aside, road, at.z - 4}, kForward * speed);
+            PutRolling({at.x + aside, road, at.z - 4}, kForward * speed);
             float highest = 0;
             for (int frame = 0; frame < 60; ++frame) {
                 game->Wait(1.0 / 60);

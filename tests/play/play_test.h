@@ -49,6 +49,14 @@ protected:
     static OrbitCamera& Camera() { return *OrbitCamera::GetInstance(); }
     static Vector3 Position() { return Ball().Object().Position(); }
     static Vector3 Velocity() { return Ball().rigidbody->Velocity(); }
+    /// Puts the ball there, rolling on a level floor at that velocity, with the spin that goes with it.
+    static void PutRolling(const Vector3& position, const Vector3& velocity) {
+        Ball().Freeze();
+        Ball().Object().SetPosition(position);
+        Ball().rigidbody->SetVelocity(velocity);
+        const float radius = Ball().Object().Require<SphereCollider>().Radius();
+        Ball().rigidbody->SetAngularVelocity(cross(kUp, velocity) / radius);
+    }
 
     std::vector<GameState> states;
 };
