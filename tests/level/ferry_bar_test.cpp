@@ -151,18 +151,19 @@ TEST_P(FerryBars, TheBarsOpenAtEachStopForTheWholeStayOfTheLine) {
     EXPECT_GT(stops, 0);
 }
 
-TEST_P(FerryBars, ABallUnderABarAsItClosesIsNeitherThrownNorTrapped) {
-    ASSERT_TRUE(game->WaitUntil([this] { return RestsAtDock() && ferry->TimeLeft() < 1; }, kCycle));
-    const Vector3 end = dock->Object().Position();
-    PutBall(end + kUp * Radius());
-    ASSERT_TRUE(game->WaitUntil([this] { return ferry->CurrentAction() == Move::move; }, kCycle));
-    game->Wait(0.5);
-    EXPECT_TRUE(dock->IsOpen());
-    EXPECT_LT(length(Velocity()), 0.5f);
-    EXPECT_NEAR(Position().y, end.y + Radius(), 0.05f);
-    PutBall(end - Forward() * 2.0f + kUp * Radius());
-    game->Wait(0.5);
-    EXPECT_FALSE(dock->IsOpen());
+// A ball that waited on the flat bar kept it down after the deck had gone, and the way showed open over the gap.
+TEST_P(FerryBars, ABallOnABarAsItRisesIsEasedBackOnToTheDockAndTheBarShuts) {
+    for (const float onDock : {0.1f, 0.5f}) {
+        ASSERT_TRUE(game->WaitUntil([this] { return RestsAtDock() && ferry->TimeLeft() < 1; }, kCycle));
+        const Vector3 end = dock->Object().Position();
+        PutBall(end - Forward() * onDock + kUp * Radius());
+        ASSERT_TRUE(game->WaitUntil([this] { return ferry->CurrentAction() == Move::move; }, kCycle));
+        game->Wait(1);
+        EXPECT_FALSE(dock->IsOpen()) << onDock;
+        EXPECT_LT(length(Velocity()), 2.5f) << onDock << ": eased, not thrown";
+        EXPECT_NEAR(Position().y, end.y + Radius(), 0.05f) << onDock;
+        EXPECT_LT(dot(Position() - end, Forward()), -Radius()) << onDock << ": clear of the bar, on the dock";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, FerryBars, testing::Values("courses/meta/009.json", "courses/arena/25.json"),

@@ -1,6 +1,7 @@
 #include "level/platforms/ferry_bar.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/time.h"
 #include "level/platforms/platform_mobile.h"
 #include "play/ball/ball_behaviour.h"
@@ -25,12 +26,13 @@ void FerryBar::OnCreate() {
 
 void FerryBar::OnStep() {
     const bool wantsOpen = LetsThrough();
-    // A ball under the bar keeps it down until it has rolled clear.
-    if (!wantsOpen && IsOpen() && IsBallUnder()) return;
-    collider->SetEnabled(!wantsOpen || ferry->CurrentAction() == Move::move);
     const float change = Time::Step() / swing;
     raised = std::clamp(raised + (wantsOpen ? -change : change), 0.0f, 1.0f);
     Show();
+    // A ball under the bar as it rises is eased off it first, so that it is neither thrown nor trapped. A bar that
+    // stayed flat under a waiting ball showed the way open with the deck gone.
+    if (!wantsOpen && IsOpen() && IsBallUnder()) return EaseBallOff();
+    collider->SetEnabled(!wantsOpen || ferry->CurrentAction() == Move::move);
 }
 
 bool FerryBar::LetsThrough() const {
@@ -43,6 +45,18 @@ bool FerryBar::LetsThrough() const {
     // And it is standing again by the time that the ferry sets off.
     const bool rests = action == Move::pause || action == Move::delay;
     return rests && left > swing && dot(ferry->PositionIn(left + kAhead) - here, away) > 0;
+}
+
+void FerryBar::EaseBallOff() const {
+    constexpr float kSpeed = 2;
+    BallBehaviour& ball = *BallBehaviour::GetInstance();
+    const float depth = Object().InverseTransformPoint(ball.Object().Position()).z - collider->Center().z;
+    const Vector3 out = Object().Forward() * (depth < 0 ? -1.0f : 1.0f);
+    // On a deck, off to its side as the deck sees it.
+    const auto* body = Object().Get<RigidBody>();
+    const Vector3 velocity = ball.rigidbody->Velocity();
+    const float along = dot(velocity - (body ? body->Velocity() : kZero), out);
+    if (along < kSpeed) ball.rigidbody->SetVelocity(velocity + out * (kSpeed - along));
 }
 
 bool FerryBar::IsBallUnder() const {

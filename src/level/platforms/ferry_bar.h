@@ -8,9 +8,10 @@ class BoxCollider;
 class PlatformMobile;
 
 /// A bar across the way on to or off a ferry. It lies flat while the ferry rests at one of its stops, and stands,
-/// solid, while the ferry is anywhere else. It rises only once the ball is clear of it, so it never throws or traps
-/// one. Its object's box collider is what stops the ball; on a deck, that object needs a body of its own that goes
-/// along as one of the ferry's dependencies, so that touching the bar is not touching the carrier.
+/// solid, while the ferry is anywhere else. A ball under it as it rises is eased off to the side that it is on, and
+/// the bar turns solid once the ball is clear, so it never throws or traps one. Its object's box collider is what stops
+/// the ball; on a deck, that object needs a body of its own that goes along as one of the ferry's dependencies, so that
+/// touching the bar is not touching the carrier.
 class FerryBar final : public Component {
 public:
     Ref<PlatformMobile> ferry;
@@ -29,6 +30,7 @@ public:
 private:
     bool LetsThrough() const;
     bool IsBallUnder() const;
+    void EaseBallOff() const;
     void Show() const;
 
     Ref<BoxCollider> collider;
