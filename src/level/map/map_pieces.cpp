@@ -57,10 +57,12 @@ void PorTaLV::OnFrame() {
     if (!face || !ball || !eye) return;
     // Only near the portal: the road may cross its plane again far off.
     constexpr float kReach = 12;
+    // The ball is through as it touches the trigger, when the sky changes, a little before its middle is.
+    constexpr float kTouching = 1;
     const Vector3 center = Object().Position();
-    const auto side = [&](const SceneObject& thing) { return dot(thing.Position() - center, Object().Forward()) > 0; };
+    const auto along = [&](const SceneObject& thing) { return dot(thing.Position() - center, Object().Forward()); };
     const bool isNear = distance(ball->Object().Position(), center) < kReach;
-    face->SetEnabled(!isNear || side(ball->Object()) == side(eye->Object()));
+    face->SetEnabled(!isNear || (along(ball->Object()) > -kTouching) == (along(eye->Object()) > 0));
 }
 
 void PorTaLV::RememberSpawn() {
