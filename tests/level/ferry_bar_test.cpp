@@ -163,6 +163,8 @@ TEST_P(FerryBars, ABallOnABarAsItRisesIsEasedBackOnToTheDockAndTheBarShuts) {
         EXPECT_LT(length(Velocity()), 2.5f) << onDock << ": eased, not thrown";
         EXPECT_NEAR(Position().y, end.y + Radius(), 0.05f) << onDock;
         EXPECT_LT(dot(Position() - end, Forward()), -Radius()) << onDock << ": clear of the bar, on the dock";
+        game->Wait(2);
+        EXPECT_GT(dot(Position() - end, Forward()), -2) << onDock << ": set down by the bar, not sent rolling away";
     }
 }
 

@@ -32,6 +32,7 @@ void FerryBar::OnStep() {
     // A ball under the bar as it rises is eased off it first, so that it is neither thrown nor trapped. A bar that
     // stayed flat under a waiting ball showed the way open with the deck gone.
     if (!wantsOpen && IsOpen() && IsBallUnder()) return EaseBallOff();
+    if (easedOut != kZero) SetBallDown();
     collider->SetEnabled(!wantsOpen || ferry->CurrentAction() == Move::move);
 }
 
@@ -47,16 +48,33 @@ bool FerryBar::LetsThrough() const {
     return rests && left > swing && dot(ferry->PositionIn(left + kAhead) - here, away) > 0;
 }
 
-void FerryBar::EaseBallOff() const {
+Vector3 FerryBar::BallVelocityHere() const {
+    // On a deck, as the deck sees it.
+    const auto* body = Object().Get<RigidBody>();
+    return BallBehaviour::GetInstance()->rigidbody->Velocity() - (body ? body->Velocity() : kZero);
+}
+
+void FerryBar::EaseBallOff() {
     constexpr float kSpeed = 2;
     BallBehaviour& ball = *BallBehaviour::GetInstance();
     const float depth = Object().InverseTransformPoint(ball.Object().Position()).z - collider->Center().z;
-    const Vector3 out = Object().Forward() * (depth < 0 ? -1.0f : 1.0f);
-    // On a deck, off to its side as the deck sees it.
-    const auto* body = Object().Get<RigidBody>();
-    const Vector3 velocity = ball.rigidbody->Velocity();
-    const float along = dot(velocity - (body ? body->Velocity() : kZero), out);
-    if (along < kSpeed) ball.rigidbody->SetVelocity(velocity + out * (kSpeed - along));
+    easedOut = Object().Forward() * (depth < 0 ? -1.0f : 1.0f);
+    const float along = dot(BallVelocityHere(), easedOut);
+    if (along < kSpeed) ball.rigidbody->SetVelocity(ball.rigidbody->Velocity() + easedOut * (kSpeed - along));
+}
+
+void FerryBar::SetBallDown() {
+    // Clear of the bar, the ball stops where it is: the push alone sent it rolling the length of a dock.
+    const BallBehaviour* ball = BallBehaviour::GetInstance();
+    const float along = ball ? dot(BallVelocityHere(), easedOut) : 0;
+    if (along > 0) {
+        RigidBody& body = *ball->rigidbody;
+        body.SetVelocity(body.Velocity() - easedOut * along);
+        // And the spin that would roll it on.
+        const Vector3 axis = cross(kUp, easedOut);
+        body.SetAngularVelocity(body.AngularVelocity() - axis * dot(body.AngularVelocity(), axis));
+    }
+    easedOut = kZero;
 }
 
 bool FerryBar::IsBallUnder() const {

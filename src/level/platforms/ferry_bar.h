@@ -30,11 +30,14 @@ public:
 private:
     bool LetsThrough() const;
     bool IsBallUnder() const;
-    void EaseBallOff() const;
+    Vector3 BallVelocityHere() const;
+    void EaseBallOff();
+    void SetBallDown();
     void Show() const;
 
     Ref<BoxCollider> collider;
-    float raised = 1;  ///< From 0, flat, to 1, standing.
+    float raised = 1;          ///< From 0, flat, to 1, standing.
+    Vector3 easedOut = kZero;  ///< The way that the ball is being eased off, if it is.
 };
 
 }  // namespace orb
