@@ -23,6 +23,17 @@ void AddRunOptions(CLI::App& command, Request& request) {
     command.add_flag_callback(
         "--sloppy", [&request] { request.run.skill = drive::Skill::Sloppy(); },
         "Play like a person: 150 ms late and 10 % off");
+    command.add_flag_callback(
+        "--casual", [&request] { request.run.skill = drive::Skill::Casual(); },
+        "Play like a casual player: 250 ms late and 20 % off");
+    command.add_flag_callback(
+        "--novice", [&request] { request.run.skill = drive::Skill::Novice(); },
+        "Play like a new player: 300 ms late, 25 % off and 15 % too fast");
+    // These are read after the named players, so they change one setting of the one chosen.
+    command.add_option("--lag", request.run.skill.lag, "Seconds from seeing to doing")->check(CLI::Range(0.0, 2.0));
+    command.add_option("--error", request.run.skill.error, "The share by which a stroke may be off")
+        ->check(CLI::Range(0.0, 1.0));
+    command.add_option("--pace", request.run.skill.pace, "Scales the speed aimed at")->check(CLI::Range(0.5, 2.0));
     command.add_option("--seed", request.run.seed, "Where randomness starts");
     command.add_option("--fps", request.run.fps, "Frames to a simulated second")->check(CLI::Range(10, 1000));
     command.add_option("--jobs", request.jobs, "Courses at a time")->check(CLI::PositiveNumber);

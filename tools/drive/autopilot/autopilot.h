@@ -21,8 +21,12 @@ struct Skill {
 
     float lane = 0;  ///< How far to the right of the line it keeps, where there is room.
 
-    /// Like a person.
+    /// Like a person who knows the game.
     static constexpr Skill Sloppy() { return {.lag = 0.15f, .error = 0.1f}; }
+    /// Like a person who plays now and then.
+    static constexpr Skill Casual() { return {.lag = 0.25f, .error = 0.2f}; }
+    /// Like a person on a first try, who also rolls too fast.
+    static constexpr Skill Novice() { return {.lag = 0.3f, .error = 0.25f, .pace = 1.15f}; }
 };
 
 /// Rolls the ball along the racing line of the course that it is on, by one finger's drags and nothing else.
