@@ -51,14 +51,18 @@ void RaceBall::Reset_Ball() {
 Vector3 RaceBall::GridOffset() const {
     const int row = (idplayer + 1) / 2;
     const Vector3 place(idplayer % 2 == 0 ? 1.3f : -1.3f, 0, 1.6f * static_cast<float>(row));
-    return place * (1 - Eased(Ease::InOutSine, secondsRaced / kSecondsToLeaveGrid));
+    const Quaternion facing = GamePlay::Instance().LevelEvent->start_Pos->Rotation();
+    return facing * place * (1 - Eased(Ease::InOutSine, secondsRaced / kSecondsToLeaveGrid));
+}
+
+Vector3 RaceBall::SeenPosition() const {
+    return playerAI->Object().Position() + GridOffset();
 }
 
 void RaceBall::OnAfterFrame() {
     if (playerAI->isPlaying) secondsRaced += Time::Delta();
-    const SceneObject& run = playerAI->Object();
-    const Vector3 position = run.Position() + GridOffset();
-    Ball->SetPosition(position).SetRotation(run.Rotation());
+    const Vector3 position = SeenPosition();
+    Ball->SetPosition(position).SetRotation(playerAI->Object().Rotation());
     FloatOver(*img_race, position);
 
     // One that comes up from behind shrinks away rather than fill the screen.
