@@ -25,6 +25,9 @@ ViewSampler::ViewSampler() {
 
 void ViewSampler::AfterFrame(double now) {
     if (!Game::IsPlaying() || !drive::Autopilot::CanSteer()) return;
+    // Followed every frame, as a fast ball would outrun the search between samples.
+    const BallBehaviour* ball = BallBehaviour::GetInstance();
+    if (!ball || !FollowLine(ball->Object().Position())) return;
     if (nextAt_ && now < *nextAt_) return;
     nextAt_ = now + kInterval;
     if (const std::optional<bool> seen = SeesTheWayOn()) {
@@ -38,13 +41,11 @@ std::optional<double> ViewSampler::Share() const {
     return static_cast<double>(seen_) / samples_;
 }
 
-/// None when there is no way on to look for.
+/// None when there is no camera to look with.
 std::optional<bool> ViewSampler::SeesTheWayOn() {
-    const BallBehaviour* ball = BallBehaviour::GetInstance();
     const OrbitCamera* rig = OrbitCamera::GetInstance();
-    if (!ball || !rig) return std::nullopt;
-    const RacingLine* line = FollowLine(ball->Object().Position());
-    if (!line) return std::nullopt;
+    if (!rig) return std::nullopt;
+    const RacingLine* line = line_.Get();
 
     const Vector3 wayOn = line->PositionAt(std::min(along_ + kAhead, line->Length()));
     const SceneCamera& camera = *rig->camera;
@@ -65,7 +66,7 @@ const RacingLine* ViewSampler::FollowLine(const Vector3& ball) {
         along_ = line_->Nearest(ball, 0, line_->Length());
         return line_.Get();
     }
-    along_ = line_->Nearest(ball, along_ - 2, along_ + 8);
+    along_ = line_->Nearest(ball, along_ - 2, along_ + 4);
     return line_.Get();
 }
 
