@@ -194,6 +194,7 @@ protected:
             if (run.Asset()) runs.push_back(run.Asset());
         }
         EXPECT_EQ(runs.size(), 8u);
+        // The first two seconds, while the grid closes up.
         for (int look = 0; look < 8 && !HasFailure(); ++look) {
             game->Wait(0.25f);
             ExpectPlacesAsSeen();
@@ -204,7 +205,7 @@ protected:
         if (play.currentMap) {
             EXPECT_EQ(play.currentMap->Road.at(0)->materials.at(0).get(), road);
         }
-        game->Wait(6);
+        game->Wait(4);
         for (const auto& racer : play.listballrace)
             EXPECT_GT(distance(racer->Ball->Position(), play.LevelEvent->start_Pos->Position()), 20);
         EXPECT_THAT(Places(), testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
