@@ -55,7 +55,7 @@ Vector3 RaceBall::GridOffset() const {
     // Rows of two ahead of the player's start, in turn near and far from its line, which stays clear.
     static const std::array<Vector2, 8> kSlots{
         {{-1.5f, 2}, {1.5f, 2}, {-3.2f, 4}, {3.2f, 4}, {-1.5f, 6}, {1.5f, 6}, {-3.2f, 8}, {3.2f, 8}}};
-    const Vector2 slot = kSlots.at(static_cast<size_t>(idplayer - 1) % kSlots.size());
+    const Vector2& slot = kSlots.at(static_cast<size_t>(idplayer - 1) % kSlots.size());
     const Quaternion facing = GamePlay::Instance().LevelEvent->start_Pos->Rotation();
     return facing * Vector3(slot.x, 0, slot.y) * (1 - Eased(Ease::InOutSine, secondsRaced / kSecondsToLeaveGrid));
 }
