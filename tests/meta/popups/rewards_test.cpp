@@ -34,6 +34,32 @@ TEST_F(RewardsTest, BurstsPayExactlyTheirAmountsEvenWhenTheyOverlap) {
     EXPECT_EQ(EffectTicket::Instance().txtTicket->text, "4");
 }
 
+TEST_F(RewardsTest, EveryStartLaunchesTheWholeSetFromTheFirstSprite) {
+    LaunchToMenu();
+    FlyEffect& fly = *DiamondEffect::Instance().fly;
+    const auto sprites = static_cast<int>(fly.star.size());
+    ASSERT_GT(sprites, 3);
+    int landings = 0;
+    fly.onLanding.Subscribe(&fly, [&] { ++landings; });
+
+    DiamondEffect::Instance().Startfreecoin(3);
+    DiamondEffect::Instance().StartBonusMap(1);
+    game->Wait(3);
+    EXPECT_EQ(landings, sprites)
+        << "the second start launched the set again, and the first one's landings went with it";
+    EXPECT_EQ(PlayerData().coin, 4);
+
+    landings = 0;
+    DiamondEffect::Instance().Startfreecoin(20);
+    ASSERT_TRUE(game->WaitUntil([&] { return landings > 0; }));
+    const int cutShort = landings;
+    ASSERT_LT(cutShort, sprites);
+    DiamondEffect::Instance().Startfreecoin(5);
+    game->Wait(3);
+    EXPECT_EQ(landings - cutShort, sprites);
+    EXPECT_EQ(PlayerData().coin, 29);
+}
+
 TEST_F(RewardsTest, CoinsInTheAirAreSavedAndNotPaidAgain) {
     LaunchToMenu();
     DiamondEffect::Instance().Startfreecoin(347);
