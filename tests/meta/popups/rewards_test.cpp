@@ -1,7 +1,9 @@
 #include "engine/platform/preferences.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "meta/popups/popup_store.h"
 #include "meta/popups/reward_effects.h"
+#include "meta/race/race_ball.h"
 #include "play/ball/ball_rolv.h"
 #include "popup_test.h"
 
@@ -114,6 +116,10 @@ TEST_F(RewardsTest, TheMagnetButtonSellsTwoAndSpendsOneAtATime) {
     EXPECT_EQ(PlayerData().ticket, 0);
     EXPECT_EQ(PlayerData().coun_magnet, 1);
     EXPECT_TRUE(BallRolv::Instance().check_magnet);
+    game->Wait(0.5);
+    const BallFollow& follow = BallFollow::Instance();
+    EXPECT_LT(distance(follow.img_magnet->Position(), follow.target->Position() + Vector3(0, 0.5f, 0)), 1e-4f);
+    EXPECT_GT(follow.img_magnet->Require<CanvasGroup>().alpha, 0) << "the magnet stands on the ball while it runs";
 
     GameManager::Instance->mapbonus = GameManager::Instance->level_spin = true;
     game->Wait(0.1);
