@@ -7,14 +7,13 @@
 #include "services/ads/rewarded_video.h"
 #include "services/social/social_network.h"
 #include "ui/dialog_test.h"
+#include "ui/dialogs/dialog_finish.h"
 #include "ui/dialogs/dialog_notifications.h"
 #include "ui/displays/counters.h"
 #include "ui/shell/shell_parts.h"
 
 namespace orb {
 namespace {
-
-using testing::IsSupersetOf;
 
 /// The world outside: a social network and a source of videos, which answer on the next frame as they are told.
 struct OutsideWorld final : Component, ISocialNetwork, IRewardedVideo {
@@ -118,19 +117,20 @@ TEST_F(OffersTest, SharesAndVideosPayTheirLivesAndLeaveTheList) {
     EXPECT_TRUE(game->CanTap("Video"));
 }
 
-TEST_F(OffersTest, AFinishIsSharedWithItsCard) {
+TEST_F(OffersTest, AFinishOffersNoShareButItsHandlersShareTheCard) {
     LaunchConnected();
     EnterLevel();
     Script("autoplay");
     ASSERT_TRUE(Sees("Five stars!"));
     Script("tap Ok");
     ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Menu"); })) << testing::PrintToString(game->Controls());
-    EXPECT_THAT(game->Controls(), IsSupersetOf({"Facebook", "Twitter", "Share"}));
+    for (const char* share : {"Facebook", "Twitter", "Share"}) EXPECT_FALSE(game->CanTap(share)) << share;
 
-    game->Tap("Twitter");
+    DialogFinish& finish = *Shell().dialogFinish;
+    finish.OnButtonShareTwitter();
     EXPECT_TRUE(IsLoadingShown());
     ASSERT_TRUE(game->WaitUntil([&] { return !world->posts.empty() && !IsLoadingShown(); }));
-    game->Tap("Share");
+    finish.OnButtonShareOther();
     ASSERT_TRUE(game->WaitUntil([&] { return world->posts.size() == 2 && !IsLoadingShown(); }));
     EXPECT_EQ(world->posts[0].platform, SharePlatform::Twitter);
     EXPECT_EQ(world->posts[1].platform, SharePlatform::Other);
