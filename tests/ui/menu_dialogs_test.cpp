@@ -95,6 +95,21 @@ TEST_F(MenuDialogsTest, TheCrossPromotionGrowsRarerAndEnds) {
     }
 }
 
+TEST_F(MenuDialogsTest, OnlyTheCrossPromotionOpensWithoutAnnouncingIt) {
+    LaunchToMenu();
+    int announced = 0;
+    GenericDialog::DialogEnabledEvent.Subscribe(&Shell(), [&] { ++announced; });
+    Shell().OpenModalDialog(*Shell().dialogCrossPromo, false);
+    game->Wait(0.5);
+    EXPECT_TRUE(Shell().dialogCrossPromo->Object().IsActive());
+    EXPECT_EQ(announced, 0);
+
+    Shell().CloseModalDialog(false);
+    Shell().OpenModalDialog(*Shell().dialogHelp, false);
+    game->Wait(0.5);
+    EXPECT_EQ(announced, 1);
+}
+
 TEST_F(MenuDialogsTest, TheShareCardCountsOnlyWhenItWasWritten) {
     LaunchToMenu();
     const std::string path = dataFolder.PathOf("share_screenshot.png");
