@@ -22,7 +22,7 @@ TEST_F(MenuDialogsTest, ConsentNeedsTheAgeBoxAndLeadsToTheHelp) {
     Script("tap ConfirmAge\ntap ConfirmAge\nback\nwait 0.5");
     game->TapAt({0.02f, 0.02f});
     game->Wait(0.5);
-    EXPECT_THAT(game->Controls(), testing::ElementsAre("ConfirmAge"));
+    EXPECT_THAT(game->Controls(), testing::UnorderedElementsAre("ConfirmAge", "PrivacyPolicy"));
 
     Script("tap ConfirmAge\ntap Accept");
     ASSERT_TRUE(Sees("How to play"));
