@@ -7,6 +7,7 @@
 #include "services/ads/rewarded_video.h"
 #include "services/social/social_network.h"
 #include "ui/dialog_test.h"
+#include "ui/dialogs/button_notifications.h"
 #include "ui/dialogs/dialog_finish.h"
 #include "ui/dialogs/dialog_notifications.h"
 #include "ui/displays/counters.h"
@@ -115,6 +116,24 @@ TEST_F(OffersTest, SharesAndVideosPayTheirLivesAndLeaveTheList) {
     EXPECT_FALSE(Shell().dialogNotifications->isBusy);
     EXPECT_FALSE(IsLoadingShown());
     EXPECT_TRUE(game->CanTap("Video"));
+}
+
+TEST_F(OffersTest, TheOffersButtonSlidesAsideOnWholeUnitsWhenALevelStarts) {
+    LaunchToMenu();
+    const ButtonNotifications& button = *Shell().buttonNotifications;
+    const Vector2 home = button.buttonInAnchorPos;
+    const Vector2 aside = home - Vector2(250, 0);
+    ASSERT_EQ(button.rectTransform().AnchoredPosition(), home);
+    std::vector<Vector2> steps;
+    Script("tap button level 1\ntap Play");
+    ASSERT_TRUE(game->WaitUntil([&] {
+        steps.push_back(button.rectTransform().AnchoredPosition());
+        return steps.back() == aside;
+    }));
+    EXPECT_GT(std::ranges::count_if(steps, [&](Vector2 step) { return step != home && step != aside; }), 0)
+        << "it slides rather than jumps";
+    for (const Vector2& step : steps) EXPECT_EQ(step, glm::round(step));
+    EXPECT_FALSE(button.isActive);
 }
 
 TEST_F(OffersTest, AFinishOffersNoShareButItsHandlersShareTheCard) {
