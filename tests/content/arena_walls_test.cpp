@@ -50,5 +50,15 @@ TEST_F(ArenaWalls, ABallThatMeetsAShutFinishAtASlantStaysOnTheRoad) {
     }
 }
 
+// A walled start had no wall behind the spawn, and a ball pushed back from it rolled off the end.
+TEST_F(ArenaWalls, ABallPushedBackFromAWalledStartStaysOnIt) {
+    Start(R"({"kind": "floor", "length": 10})");
+    const Vector3 spawn = Position();
+    PutRolling(spawn, -kForward * 10.0f);
+    game->Wait(2);
+    EXPECT_NEAR(Position().y, spawn.y, 0.05f);
+    EXPECT_GT(Position().z, spawn.z - 3);
+}
+
 }  // namespace
 }  // namespace orb

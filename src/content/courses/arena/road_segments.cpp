@@ -19,11 +19,13 @@ void PutWall(Track& track, const Vector3& middle, const Vector2& size) {
                  {size.x, kWallHeight + kThickness, size.y});
 }
 
-void PutSideWalls(Track& track, CourseFields& fields, float length) {
-    enum { kNone, kLeft, kRightSide };
-    const int walls = fields.Choice("walls", {"none", "left", "right", "both"}, kNone);
-    if (walls & kLeft) PutSideWall(track, -1, length);
-    if (walls & kRightSide) PutSideWall(track, 1, length);
+enum SideWalls { kNoWalls, kLeftWall, kRightWall, kBothWalls };
+
+SideWalls PutSideWalls(Track& track, CourseFields& fields, float length) {
+    const auto walls = static_cast<SideWalls>(fields.Choice("walls", {"none", "left", "right", "both"}, kNoWalls));
+    if (walls & kLeftWall) PutSideWall(track, -1, length);
+    if (walls & kRightWall) PutSideWall(track, 1, length);
+    return walls;
 }
 
 /// A stepped block under a floor, which gives it weight.
@@ -100,7 +102,10 @@ void LayStart(Track& track, CourseFields& fields) {
     track.Put(track.pieces.Start(), spot);
     track.Put(track.pieces.BallSpawnPoint(), spot);
     PutKeel(track, spot.z);
-    PutSideWalls(track, fields, length);
+    // Walled on both sides, the start is a pen: a ball pushed back from the spawn stays in it.
+    if (PutSideWalls(track, fields, length) == kBothWalls) {
+        PutWall(track, {0, 0, -kWallThickness / 2}, {track.width + 2 * kWallThickness, kWallThickness});
+    }
     track.LineTo(spot);
 }
 
