@@ -14,16 +14,29 @@ constexpr float kRailOffset = 0.44f;
 
 /// A wall along the road, or across it, that stands beside the floor and is flush with its underside. `middle` is on
 /// the floor's top.
-void PutWall(Track& track, const Vector3& middle, const Vector2& size) {
-    track.PutBox(track.pieces.Wall(), middle + kUp * ((kWallHeight - kThickness) / 2),
-                 {size.x, kWallHeight + kThickness, size.y});
+void PutWall(Track& track, const Vector3& middle, const Vector2& size, const Quaternion& rotation = {}) {
+    track.PutBox(track.pieces.Wall(), middle + rotation * kUp * ((kWallHeight - kThickness) / 2),
+                 {size.x, kWallHeight + kThickness, size.y}, rotation);
 }
 
-void PutSideWalls(Track& track, CourseFields& fields, float length) {
-    enum { kNone, kLeft, kRightSide };
-    const int walls = fields.Choice("walls", {"none", "left", "right", "both"}, kNone);
-    if (walls & kLeft) PutSideWall(track, -1, length);
-    if (walls & kRightSide) PutSideWall(track, 1, length);
+enum SideWalls { kNoWalls, kLeftWall, kRightWall, kBothWalls };
+
+SideWalls ReadSideWalls(CourseFields& fields) {
+    return static_cast<SideWalls>(fields.Choice("walls", {"none", "left", "right", "both"}, kNoWalls));
+}
+
+/// -1 for a wall on the left and 1 for one on the right.
+std::vector<float> SidesOf(CourseFields& fields) {
+    const SideWalls walls = ReadSideWalls(fields);
+    std::vector<float> sides;
+    if (walls & kLeftWall) sides.push_back(-1);
+    if (walls & kRightWall) sides.push_back(1);
+    return sides;
+}
+
+SideWalls PutSideWalls(Track& track, CourseFields& fields, float length) {
+    for (const float side : SidesOf(fields)) PutSideWall(track, side, length);
+    return ReadSideWalls(fields);
 }
 
 /// A stepped block under a floor, which gives it weight.
@@ -100,7 +113,10 @@ void LayStart(Track& track, CourseFields& fields) {
     track.Put(track.pieces.Start(), spot);
     track.Put(track.pieces.BallSpawnPoint(), spot);
     PutKeel(track, spot.z);
-    PutSideWalls(track, fields, length);
+    // Walled on both sides, the start is a pen: a ball pushed back from the spawn stays in it.
+    if (PutSideWalls(track, fields, length) == kBothWalls) {
+        PutWall(track, {0, 0, -kWallThickness / 2}, {track.width + 2 * kWallThickness, kWallThickness});
+    }
     track.LineTo(spot);
 }
 
@@ -153,7 +169,15 @@ void LaySlope(Track& track, CourseFields& fields) {
     if (rise == 0) fields.Refuse("rise", "is needed, and cannot be 0");
     ControllerFloorSlope& slope = track.pieces.FloorSlope(track.width, track.surface);
     PresetsFor<PresetsFloorSlope>(slope).lockLenght = false;
-    LaySloped(track, *slope.remoteControl, fields.Number("length", kLengths), rise);
+    const float length = fields.Number("length", kLengths);
+    LaySloped(track, *slope.remoteControl, length, rise);
+    // Walls that lean with the slope, so that a kerb need not stop where the road tilts.
+    const Quaternion lean = Euler(-Degrees(std::atan2(rise, length)), 0, 0);
+    const float along = std::hypot(length, rise);
+    for (const float side : SidesOf(fields)) {
+        PutWall(track, {side * (track.width + kWallThickness) / 2, rise / 2, length / 2}, {kWallThickness, along},
+                lean);
+    }
 }
 
 void LayRails(Track& track, CourseFields& fields) {
