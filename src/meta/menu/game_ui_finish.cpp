@@ -91,8 +91,8 @@ void GameUI::Complete_Exit() {
 void GameUI::Complete_Halloween() {
     GameManager::Instance->ClearCurrentMap();
     LeaveLevelEvent();
-    // The event's own screen is what the player comes back to.
-    LeaveMenuFor(pn_Event);
+    // The event's own screen is what the player comes back to, as if its button had been pressed.
+    BTN_EventHalloween();
 }
 
 void GameUI::LeaveLevelEvent() {
