@@ -12,17 +12,20 @@ printf 'play 4\nstate\nautoplay\nstate\n' >"$scratch/play"
 printf 'wait 0.5\nstate\n' >"$scratch/look"
 # What four wins leave, which a kill during the fifth level must not take away.
 kept='.save | {level, level_game, coin, ticket, indexlv, listBall, listTrail, listSkyBox, listRoad, Upgrade, batlePass}'
+# A whole answer: a long line may take more than one write.
+answered() { (($(wc -l <"$scratch/answers") > 0)); }
 
 hit=0 seed=0
 while ((hit < kills)); do
     seed=$((seed + 1))
+    ((seed <= 10 * kills)) || fail "only $hit of $seed kills came during the fifth level"
     data=$scratch/data$seed
     "$bin/orbfall-drive" --data-dir "$data" --seed "$seed" "$scratch/play" >"$scratch/answers" \
         2>"$scratch/play.log" &
     game=$!
     # The first answer comes as the fifth level is about to start.
     deadline=$((SECONDS + 60))
-    until [[ -s $scratch/answers ]]; do
+    until answered; do
         kill -0 "$game" 2>/dev/null || fail "the game ended before its fifth level, with seed $seed"
         ((SECONDS < deadline)) || fail "four levels took over a minute, with seed $seed"
         sleep 0.001
@@ -59,7 +62,7 @@ for ((kill = 1; kill <= kills; ++kill)); do
     "$bin/orbfall-drive" --arena --data-dir "$data" --seed "$kill" "$scratch/arena" >"$scratch/answers" \
         2>"$scratch/play.log" &
     game=$!
-    eventually test -s "$scratch/answers"
+    eventually answered
     sleep "0.$(printf %03d $((RANDOM % 500)))"
     kill -KILL "$game"
     wait "$game" 2>/dev/null || true
