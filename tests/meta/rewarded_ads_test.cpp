@@ -45,6 +45,14 @@ void ToMapOffer(MetaTest& test, drive::Driver& game) {
     if (!SteerToMapOffer(game)) throw std::runtime_error("no offer on the way");
 }
 
+/// To the day's first timed coin bonus, once it is ready.
+void ToTimedBonus(MetaTest&, drive::Driver& game) {
+    game.Wait(1.5);
+    game.MoveClock(0.05);
+    game.Tap("Bonus");
+    game.Wait(1.5);
+}
+
 /// Wins the level, and goes on through the finish's own screens.
 auto WinThen(std::initializer_list<const char*> controls) {
     return [controls = std::vector(controls)](MetaTest& test, drive::Driver& game) {
@@ -72,6 +80,8 @@ const RewardedOffer kOffers[] = {
     {"itemCardMap", R"({"level":17})", ToMapOffer, "MapOffer", false, nullptr, true},
     {"reward_chest", R"({"level":3,"key_cur":3,"rate":true})", WinThen({"Chest0", "Chest1", "Chest2"}), "Get3Keys"},
     {"wheel_coincomplete", R"({"level":3,"rate":true})", WinThen({}), "Claim", true},
+    {"pinballx3", R"({"level":3,"rate":true})", WinThen({"NoThanks", "Drop"}), "MoreBalls"},
+    {"x2_bonuscoin-1", R"({"level":3})", ToTimedBonus, "ClaimDouble"},
 };
 
 /// As it is saved, with the coins that are still in the air.
@@ -129,8 +139,10 @@ TEST_P(RewardedAdsTest, AnAdClosedBeforeItsEndPaysNothing) {
 
 INSTANTIATE_TEST_SUITE_P(, RewardedAdsTest, testing::Combine(testing::ValuesIn(kOffers), testing::Values(0, 3)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param).placement) +
-                                    (std::get<1>(info.param) > 0 ? "_WithTickets" : "");
+                             std::string name = std::get<0>(info.param).placement;
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name + (std::get<1>(info.param) > 0 ? "_WithTickets" : "");
                          });
 
 }  // namespace
