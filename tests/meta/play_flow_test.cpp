@@ -117,7 +117,7 @@ TEST_F(PlayFlowTest, AFallBeyondAPortalBringsTheBallBackUnderTheSkyOfItsStart) {
     EXPECT_EQ(Ui().SkyShown(), inside);
 }
 
-TEST_F(PlayFlowTest, APauseHoldsTheBallAndTheBackKeyOnlyEndsIt) {
+TEST_F(PlayFlowTest, APauseHoldsTheBallAgainstDragsAndTheBackKeyAndOnlyResumingEndsIt) {
     LaunchToMenu();
     game->Drag({0.5f, 0.3f}, {0.5f, 0.6f}, 0.3);
     game->Back();
@@ -126,9 +126,11 @@ TEST_F(PlayFlowTest, APauseHoldsTheBallAndTheBackKeyOnlyEndsIt) {
     game->Wait(0.2);
     const Vector3 held = BallPosition();
     game->Drag({0.5f, 0.1f}, {0.9f, 0.1f}, 0.5);
+    game->Back();
+    game->Wait(0.5);
     EXPECT_EQ(BallPosition(), held);
 
-    game->Back();
+    game->Tap("Resume");
     game->Wait(0.5);
     EXPECT_GT(BallPosition().z, held.z + 0.2f);
     EXPECT_NEAR(BallPosition().x, held.x, 0.05f);

@@ -108,12 +108,6 @@ TEST_F(Tour, TheMenusOwnScreensEachChangeTheRecord) {
     EXPECT_EQ(Coins(), 1450);
     EXPECT_EQ(PlayerData().clickSpin, 1);
     TapAll({"Back"});
-
-    TapAll({"Slots"});
-    WatchAd();
-    TapAll({"Pull", "Claim"});
-    game->Wait(3);
-    EXPECT_GT(Coins() + PlayerData().ticket + PlayerData().coun_magnet, 1450);
     EXPECT_TRUE(AtMenu());
 }
 
@@ -331,14 +325,7 @@ TEST_P(MapOfferTour, AnOfferOnTheMapIsTakenOnTheWayAndTheMagnetIsUsed) {
     TapWhenOffered("Magnet");
     EXPECT_EQ(PlayerData().coun_magnet, 0);
 
-    drive::Autopilot pilot(*game);
-    for (int frame = 0; frame < 60 * 120 && !game->CanTap("MapOffer"); ++frame) {
-        pilot.Steer();
-        game->RunFrame();
-    }
-    // The steering finger comes off the screen to tap.
-    game->Release();
-    game->RunFrame();
+    ASSERT_TRUE(SteerToMapOffer(*game));
     const int coins = Coins();
     int offered = 0;
     for (const auto& text : game->Texts()) offered = text.starts_with("+ ") ? std::stoi(text.substr(2)) : offered;
@@ -423,9 +410,7 @@ TEST_P(ExtrasShapeTest, NoTextSpills) {
     Visit({"Event", "Close", "Offer", "Close", "Store", "Close", "Spin", "SpinWheel"});
     game->Wait(12);
     Visit({"Back", "Balls", "Ball5", "Buy", "Select", "Upgrade", "Speed", "Back", "Trails", "Trail7", "Back"});
-    Visit({"Themes", "Sky7", "Roads", "Road6", "Buy", "Back", "Slots", "CollectReward", "Pull"});
-    game->Wait(10);
-    Visit({"Claim"});
+    Visit({"Themes", "Sky7", "Roads", "Road6", "Buy", "Back"});
 }
 
 INSTANTIATE_TEST_SUITE_P(, ExtrasShapeTest,

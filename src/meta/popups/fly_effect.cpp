@@ -10,7 +10,11 @@
 namespace orb {
 
 void FlyEffect::OnFirstFrame() {
-    GameManager::Instance->OnBeforeSave.Subscribe(this, &FlyEffect::Settle);
+    GameManager::Instance->OnBeforeSave.Subscribe(this, &FlyEffect::AddOwed);
+}
+
+void FlyEffect::AddOwed(Data_User& record) const {
+    balance(record) += owed;
 }
 
 void FlyEffect::PayOnLanding(int amount) {

@@ -48,6 +48,7 @@ private:
     void Land(SceneObject& sprite);
     void Pay(int amount);
     void Settle() { Pay(owed); }
+    void AddOwed(Data_User& record) const;
 
     int owed = 0;
     int landingsLeft = 0;

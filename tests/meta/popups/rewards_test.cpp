@@ -81,7 +81,7 @@ TEST_F(RewardsTest, TheStoreTakesOneTicketForADoubleTapAndItsMarksFollowTheTicke
     };
     game->TapAt(offer);
     game->TapAt(offer);
-    game->Back();
+    game->Wait(1);
     EXPECT_EQ(PlayerData().ticket, 1);
     EXPECT_EQ(PlayerData().coin, 0);
 
@@ -92,7 +92,7 @@ TEST_F(RewardsTest, TheStoreTakesOneTicketForADoubleTapAndItsMarksFollowTheTicke
     EXPECT_EQ(PlayerData().ticket, 1);
     EXPECT_TRUE(showsTicket());
 
-    game->Back();
+    game->Tap("Close");
     EXPECT_TRUE(Offers("Settings"));
 }
 
