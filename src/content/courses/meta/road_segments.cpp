@@ -46,7 +46,7 @@ void LayFunnel(Paver& paver) {
 /// Kerbs along both edges of a fork's branch; the inner one only where the branches are far enough apart that the
 /// ball, coming up the middle, has taken one of them.
 void KerbBranch(Paver& paver, const Stretch& way, float branch) {
-    constexpr float kOpening = 0.6f;
+    constexpr float kOpening = 1.0f;
     const auto outer = branch < 0 ? &Section::left : &Section::right;
     const auto inner = branch < 0 ? &Section::right : &Section::left;
     paver.KerbEdge(way, outer);
