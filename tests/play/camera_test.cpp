@@ -87,6 +87,40 @@ TEST_F(FollowCamera, TurnsTheShortWayAcrossNorthAndNeverByMoreThanFiveDegreesAFr
     }
 }
 
+/// Rolls the ball at each velocity in turn, for that long, and gives how far the camera's heading strayed from 0.
+float GreatestTurn(drive::Driver& game, std::initializer_list<std::pair<Vector3, double>> rolls) {
+    const OrbitCamera& rig = *OrbitCamera::GetInstance();
+    RigidBody& body = *BallBehaviour::GetInstance()->rigidbody;
+    float greatest = 0;
+    for (const auto& [velocity, seconds] : rolls) {
+        body.SetVelocity(velocity);
+        body.SetAngularVelocity(cross(kUp, velocity) * 2.0f);
+        for (const double end = game.Elapsed() + seconds; game.Elapsed() < end;) {
+            game.RunFrame();
+            greatest = std::max(greatest, std::abs(DeltaAngle(0, rig.currentAngleHorizontal)));
+        }
+    }
+    return greatest;
+}
+
+TEST_F(FollowCamera, HardlyTurnsAfterABallThatRocksToAndFroOrCirclesWhereItIs) {
+    PlayOnFloor();
+    SwipeForward();
+    game->Wait(2);
+    ASSERT_NEAR(DeltaAngle(0, Camera().currentAngleHorizontal), 0, 2);
+    // Waiting for the way to clear, it rocks to and fro, and then circles.
+    EXPECT_LT(GreatestTurn(*game, {{{0, 0, -3}, 0.4}, {{0, 0, 3}, 0.4}, {{0, 0, -3}, 0.4}}), 30);
+    float circled = 0;
+    for (int turn = 0; turn < 16; ++turn) {
+        const float angle = 90.0f * turn;
+        circled = std::max(circled, GreatestTurn(*game, {{Euler(0, angle, 0) * Vector3(0, 0, 3), 0.1}}));
+    }
+    EXPECT_LT(circled, 30);
+    // A ball that truly goes another way is followed.
+    GreatestTurn(*game, {{{8, 0, 0}, 2.5}});
+    EXPECT_NEAR(Camera().currentAngleHorizontal, 90, 5);
+}
+
 TEST_F(FollowCamera, TipsWithASlopeAndTakesTheAirViewOverAJump) {
     Play(PracticeCourse());
     float steepest = 0;
@@ -116,6 +150,22 @@ TEST_F(FollowCamera, LooksAlongAFixedZoneAwayFromWhereTheBallCameIn) {
     EXPECT_NEAR(Camera().currentAngleHorizontal, 30, 1);
     game->Wait(7);
     EXPECT_NEAR(DeltaAngle(0, Camera().currentAngleHorizontal), 0, 2);
+}
+
+TEST_F(FollowCamera, ComesRoundToAFixedZoneEvenForABallThatHasStopped) {
+    PlayOnFloor(2000, [](SceneObject& root) {
+        SceneObject& zone = root.AddChild("Zone", {3, 0, 6}).SetLocalRotation(Euler(0, 90, 0));
+        zone.Add<BoxCollider>(Vector3(8)).SetTrigger(true);
+        zone.Add<CameraViewTrigger>().cameraViewType = CameraHorizontalFollowMode::fix;
+    });
+    SwipeForward();  // Steered once, it is no longer a ball that has just been put down.
+    PutRolling({0, 0.5f, 3}, {0, 0, 2});
+    game->Wait(0.2);
+    Ball().rigidbody->SetVelocity(kZero);
+    Ball().rigidbody->SetAngularVelocity(kZero);
+    game->Wait(3);
+    EXPECT_LT(length(Velocity()), 0.1f);
+    EXPECT_NEAR(Camera().currentAngleHorizontal, 90, 3) << "the zone's way, away from where the ball came in";
 }
 
 TEST_F(FollowCamera, ShakesOnAHardHitAndAPauseRecentresIt) {

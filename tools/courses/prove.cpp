@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "courses/commands.h"
+#include "courses/view_sampler.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "play/ball/ball_behaviour.h"
@@ -11,6 +12,13 @@ namespace {
 
 double Rounded(double value) {
     return std::round(value * 100) / 100;
+}
+
+/// To three places, so that a share just short of a bar is not rounded up to it; null when nothing was seen.
+nlohmann::ordered_json InView(const ViewSampler& view) {
+    const std::optional<double> share = view.Share();
+    if (!share) return nullptr;
+    return std::round(*share * 1000) / 1000;
 }
 
 /// For whoever has to mend the course.
@@ -37,7 +45,9 @@ bool Prove(const std::string& course, const RunOptions& options) {
     Game::CheckpointActivatedEvent.Subscribe(&run.autopilot,
                                              [&](int) { splits.push_back(Rounded(run.driver.Elapsed() - start)); });
     const SystemClock stopwatch;
-    const bool finished = run.autopilot.RunToFinish();
+    ViewSampler view;
+    const bool finished =
+        run.autopilot.RunToFinish(drive::Autopilot::kTimeLimit, [&] { view.AfterFrame(run.driver.Elapsed() - start); });
     const double played = run.driver.Elapsed() - start;
     if (!finished) Log::Warning("{}: gave up {}", course, Place(ball.Position()));
 
@@ -47,6 +57,7 @@ bool Prove(const std::string& course, const RunOptions& options) {
                                         {"falls", run.autopilot.Falls()},
                                         {"load_ms", Rounded(run.loadMilliseconds)},
                                         {"splits", splits},
+                                        {"in_view", InView(view)},
                                         {"times_real_time", std::round(played / stopwatch.Elapsed())}};
     fmt::print("{}\n", report.dump());
     return finished;

@@ -2,9 +2,17 @@
 
 #include <limits>
 
-#include "engine/scene/scene_object.h"
+#include "engine/scene/scene.h"
 
 namespace orb {
+
+const RacingLine* RacingLine::Under(const Vector3& position) {
+    const auto lines = Scene::FindAll<RacingLine>();
+    const auto gap = [&](const RacingLine* line) {
+        return distance(position, line->PositionAt(line->Nearest(position, 0, line->Length())));
+    };
+    return lines.empty() ? nullptr : std::ranges::min(lines, {}, gap);
+}
 
 void RacingLine::LineTo(const Vector3& position, float speed) {
     const float step = points_.empty() ? 0 : distance(points_.back().position, position);

@@ -33,6 +33,9 @@ public:
         Ref<SceneObject> ride;
     };
 
+    /// Of the lines in the scene, the one that passes nearest to a place in the world; none when there is none.
+    static const RacingLine* Under(const Vector3& position);
+
     /// Straight on from the last point, so lay one every unit or two through a bend.
     void LineTo(const Vector3& position, float speed = kCruise);
     void FlyTo(const Vector3& position, float speed = kCruise);

@@ -42,12 +42,13 @@ bool Physics::OverlapsSphere(const Vector3& center, float radius, LayerBits laye
     return found;
 }
 
-std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerBits layers) {
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerBits layers, Solids solids) {
     const Vector3 end = ray.PointAt(maxDistance);
     btCollisionWorld::ClosestRayResultCallback nearest(ToBullet(ray.origin), ToBullet(end));
     std::optional<RaycastHit> hit;
     const Bounds bounds = Bounds::FromCorners(glm::min(ray.origin, end), glm::max(ray.origin, end));
     PhysicsWorld::Get().ForEachSolid(bounds, layers, [&](const Fixture& fixture) {
+        if (solids == Solids::Still && !fixture.IsStill()) return;
         if (!CastRay(fixture.Now(), nearest)) return;
         hit = {&fixture.GetCollider(), FromBullet(nearest.m_hitPointWorld),
                Normalized(FromBullet(nearest.m_hitNormalWorld)), nearest.m_closestHitFraction * maxDistance};

@@ -39,7 +39,8 @@ public:
     static bool OverlapsSphere(const Vector3& center, float radius, LayerBits layers, Solids solids = Solids::All);
 
     /// The nearest collider on one of `layers` along the ray, leaving out any that the ray starts in.
-    static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerBits layers);
+    static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerBits layers,
+                                             Solids solids = Solids::All);
 
     /// The nearest collider that a sphere moved along the ray would meet, leaving out any that it starts in;
     /// `distance` is how far its centre gets.

@@ -49,6 +49,12 @@ Vector3 SceneCamera::WorldToViewportPoint(const Vector3& point) const {
     return {Vector2(local) / HalfExtentAt(local.z) * 0.5f + 0.5f, local.z};
 }
 
+bool SceneCamera::Sees(const Vector3& point) const {
+    const Vector3 viewport = WorldToViewportPoint(point);
+    const bool isInDepth = viewport.z >= nearClip && viewport.z <= farClip;
+    return isInDepth && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+}
+
 Vector3 SceneCamera::ScreenToWorldPoint(const Vector3& point) const {
     return ViewportToWorldPoint(point / Vector3(PixelSize(), 1));
 }

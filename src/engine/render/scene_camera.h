@@ -60,6 +60,8 @@ public:
     Vector3 ViewportToWorldPoint(const Vector3& point) const;
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vector2 point) const;
+    /// Whether a point lies in what it sees, between its near and far planes and within the picture's edges.
+    bool Sees(const Vector3& point) const;
     /// How far the corners of the near plane are from the eye: a solid thing kept that far away never cuts into the
     /// picture.
     float NearPlaneReach() const { return length(Vector3(HalfExtentAt(nearClip), nearClip)); }

@@ -14,6 +14,10 @@ namespace orb {
 namespace {
 
 constexpr float kMaxTurnPerFrame = 5;
+constexpr float kFastestTurn = 5;
+constexpr float kFixedTurn = 1.5f;
+/// Seconds over which the ball's travel is averaged.
+constexpr float kTravelTime = 0.5f;
 constexpr float kSteadyTurnPerSecond = 30;
 /// The share of its way back out that the camera makes in a second, once the scenery lets it.
 constexpr float kOpenUpRate = 3;
@@ -22,6 +26,17 @@ constexpr float kOpenUpSnap = 0.05f;
 /// Above the ball, where the eye must see past whatever lies between them.
 constexpr float kHeadroom = 2;
 constexpr float kThinSight = 0.01f;
+
+/// The share of its turning pace that the camera gives to a heading `gap` degrees from its own. A bend turns the ball
+/// a little at a time, and the camera keeps up; a push sideways, a glance off a wall or a ball that creeps to and fro
+/// while it waits swings the heading far at once, and the camera is slow to believe it. Were it not, a moment's
+/// sideways roll would turn the picture to a wall or the drop, and the player's drag with it.
+float Agreement(float gap) {
+    constexpr float kBelieved = 30;
+    constexpr float kDoubted = 90;
+    constexpr float kLeast = 0.05f;
+    return std::lerp(1.0f, kLeast, Clamp01((std::abs(gap) - kBelieved) / (kDoubted - kBelieved)));
+}
 
 }  // namespace
 
@@ -60,7 +75,10 @@ void OrbitCamera::Listen() {
     BallBehaviour::BallLandedEvent.Subscribe(this, &OrbitCamera::OnBallLanded);
 
     const auto followNormally = [this](auto&&...) { horizontalFollow = CameraHorizontalFollowMode::normal; };
-    BallBehaviour::BallResetEvent.Subscribe(this, followNormally);
+    BallBehaviour::BallResetEvent.Subscribe(this, [this] {
+        horizontalFollow = CameraHorizontalFollowMode::normal;
+        travel = kZero;
+    });
     CameraViewTrigger::CameraViewTriggerExitEvent.Subscribe(this, followNormally);
     CameraViewTrigger::CameraViewTriggerEnterEvent.Subscribe(this, &OrbitCamera::OnZoneEntered);
 
@@ -75,6 +93,7 @@ void OrbitCamera::OnAfterFrame() {
     if (!camera->IsEnabled() || freezed || !target) return;
 
     const Vector3 velocity = Aim();
+    travel += (velocity - travel) * Clamp01(Time::Delta() / kTravelTime);
     const float slope = std::clamp(90 - Angle(kUp, targetDirection), -60.0f, 90.0f);
     targetDirection.y = 0;
     lateralView ? FollowFromSide() : Follow(velocity, slope);
@@ -107,9 +126,16 @@ void OrbitCamera::Follow(const Vector3& velocity, float slope) {
     angleVertical = ConfigParams::camAngleVertical - (lockVertical ? 0 : slope);
     distance = ConfigParams::camDistance + (Square(speed + 4) - Square(4)) / 100;
 
-    // A slow ball's heading means little, so the camera hardly turns after it.
-    const float slowestTurn = horizontalFollow == CameraHorizontalFollowMode::slow ? 0.2f : 0;
-    lerpFactorAngleHorizontal = std::clamp(0.5f * LengthSquared(Horizontal(velocity)), slowestTurn, 5.0f);
+    // A slow ball's heading means little, so the camera hardly turns after it, nor after one that only circles or
+    // rocks where it is. A fixed zone's heading is the way on whatever the ball does, and the camera comes round to it
+    // even when the ball has stopped against a wall.
+    const float slowestTurn = horizontalFollow == CameraHorizontalFollowMode::slow  ? 0.2f
+                              : horizontalFollow == CameraHorizontalFollowMode::fix ? kFixedTurn
+                                                                                    : 0;
+    const bool isFixed = horizontalFollow == CameraHorizontalFollowMode::fix;
+    const float belief = isFixed ? 1 : Agreement(DeltaAngle(currentAngleHorizontal, angleHorizontal));
+    lerpFactorAngleHorizontal =
+        std::max(std::min(0.5f * LengthSquared(Horizontal(travel)), kFastestTurn) * belief, slowestTurn);
     lerpFactorAngleVertical = std::min(speed + 0.1f, 2.0f);
     lerpFactorDistance = 4;
     if (speed < 0.01f && ball->initState) lerpFactorAngleHorizontal = lerpFactorAngleVertical = 5;

@@ -119,6 +119,9 @@ private:
     bool freezed = false;
     bool shaking = false;
     double slowMotionEnd = 0;  ///< In real time.
+    /// The ball's velocity, averaged over about half a second: how fast it truly goes somewhere. A ball that
+    /// circles or rocks to and fro has a brisk velocity but little of this.
+    Vector3 travel;
     /// How far from the ball the scenery lets the camera be, as it eases back out after coming too close to it.
     float openReach = std::numeric_limits<float>::max();
 

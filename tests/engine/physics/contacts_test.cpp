@@ -212,7 +212,7 @@ TEST(Queries, FindSolidCollidersOnTheGivenLayers) {
     EXPECT_EQ(Physics::Raycast({{0.1f, 2, 0.2f}, kDown}, 20, LayerBits::All()).value().collider, &mesh);
 }
 
-TEST(Queries, SweepASphereToTheNearestSolidOrToTheNearestPieceOfScenery) {
+TEST(Queries, SweepOrCastToTheNearestSolidOrToTheNearestPieceOfScenery) {
     TestEngine test;
     AddFloor();
     Collider& wall = AddBox({0, 2, 10}, {6, 4, 1});
@@ -245,6 +245,13 @@ TEST(Queries, SweepASphereToTheNearestSolidOrToTheNearestPieceOfScenery) {
     EXPECT_NEAR(mesh->distance, 11.5f, 0.01f);
     // A sphere that starts in the floor passes through it.
     EXPECT_NEAR(Physics::SphereCast(ahead, 2.5f, 20, LayerBits::All(), Solids::Still).value().distance, 7, 0.01f);
+
+    // A thin ray picks the same way.
+    EXPECT_NEAR(Physics::Raycast(ahead, 20, LayerBits::All()).value().distance, 1.5f, 0.01f);
+    const std::optional<RaycastHit> sight = Physics::Raycast(ahead, 20, LayerBits::All(), Solids::Still);
+    ASSERT_TRUE(sight);
+    EXPECT_EQ(sight->collider, &wall);
+    EXPECT_NEAR(sight->distance, 9.5f, 0.01f);
 }
 
 }  // namespace

@@ -27,6 +27,27 @@ TEST_F(Cameras, PointsAndRaysNeedNoGl) {
     EXPECT_FALSE(Window::HasContext());
 }
 
+TEST_F(Cameras, SeeWhatLiesInTheirFrustum) {
+    Screen::SetSurfaceSize({400, 200});
+    camera.fieldOfView = 90;
+    camera.farClip = 50;
+    camera.Object().SetPosition({1, 2, 3}).SetRotation(Euler(0, 90, 0));
+    // Looking along +x, ten units ahead the picture reaches ten up and down, and twenty to each side.
+    for (const auto& [point, seen] : {std::pair{Vector3(11, 2, 3), true},
+                                      {{11, 11.9f, 3}, true},
+                                      {{11, 12.1f, 3}, false},
+                                      {{11, -7.9f, 3}, true},
+                                      {{11, 2, -16.9f}, true},
+                                      {{11, 2, -17.1f}, false},
+                                      {{11, 2, 23.1f}, false},
+                                      {{-5, 2, 3}, false},
+                                      {{1.2f, 2, 3}, false},
+                                      {{50.9f, 2, 3}, true},
+                                      {{51.1f, 2, 3}, false}}) {
+        EXPECT_EQ(camera.Sees(point), seen) << testing::PrintToString(point);
+    }
+}
+
 TEST_F(Cameras, DrawByDepthAndSeeOnlyTheirLayers) {
     constexpr int kFront = 5;
     camera.cullingMask = ~LayerBits::Of({kFront});

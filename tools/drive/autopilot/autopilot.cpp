@@ -24,14 +24,6 @@ float PushPerPixel(const BallBehaviour& ball) {
     return force * grip * Time::Step() / ConfigParams::ballMass * kRollingShare;
 }
 
-const RacingLine* LineUnder(const Vector3& ball) {
-    const auto lines = Scene::FindAll<RacingLine>();
-    const auto gap = [&](const RacingLine* line) {
-        return distance(ball, line->PositionAt(line->Nearest(ball, 0, line->Length())));
-    };
-    return lines.empty() ? nullptr : std::ranges::min(lines, {}, gap);
-}
-
 }  // namespace
 
 Autopilot::Autopilot(Driver& driver, Skill skill)
@@ -46,7 +38,7 @@ bool Autopilot::CanSteer() {
            !isCovered;
 }
 
-bool Autopilot::RunToFinish(double limitSeconds) {
+bool Autopilot::RunToFinish(double limitSeconds, const Action& afterEachFrame) {
     const double end = driver_.Elapsed() + limitSeconds;
     double lastSteered = driver_.Elapsed();
     bool hasPlayed = false;
@@ -56,6 +48,7 @@ bool Autopilot::RunToFinish(double limitSeconds) {
         hasPlayed |= Game::IsPlaying();
         Steer();
         driver_.RunFrame();
+        if (afterEachFrame) afterEachFrame();
     }
     return true;
 }
@@ -77,7 +70,7 @@ void Autopilot::Steer() {
 
     const Sighting sighting = Look(*ball);
     if (!navigator_ || !navigator_->HasLine()) {
-        const RacingLine* line = LineUnder(sighting.position);
+        const RacingLine* line = RacingLine::Under(sighting.position);
         if (!line) return;
         navigator_.emplace(*line, sighting.position, skill_.pace, skill_.lane);
     }

@@ -32,6 +32,8 @@ struct Skill {
 /// Rolls the ball along the racing line of the course that it is on, by one finger's drags and nothing else.
 class Autopilot : public Tracked {
 public:
+    static constexpr double kTimeLimit = 240;
+
     explicit Autopilot(Driver& driver, Skill skill = {});
 
     /// Whether there is a ball on a course that a drag would move.
@@ -41,7 +43,8 @@ public:
     void Steer();
     /// Steers and runs frames until the finish; false when that is not reached in time, or steering is no longer
     /// possible because the game waits for something else.
-    bool RunToFinish(double limitSeconds = 240);
+    /// `afterEachFrame` watches the run.
+    bool RunToFinish(double limitSeconds = kTimeLimit, const Action& afterEachFrame = {});
     /// Steers and runs frames for that long, whatever happens meanwhile.
     void SteerFor(double seconds);
 
