@@ -93,9 +93,9 @@ TEST_F(PlayFlowTest, APopCutShortAsThePlayScreenGoesDoesNotComeBackWithIt) {
 }
 
 // A ball that fell beyond a portal came back at the start into the world that it had left, and passing the portal
-// again took it out.
+// again took it out. Map 34's road beyond its portal has no kerbs, so a swerve takes the ball off it.
 TEST_F(PlayFlowTest, AFallBeyondAPortalBringsTheBallBackUnderTheSkyOfItsStart) {
-    LaunchToMenu(R"({"level": 10, "live": 5})");
+    LaunchToMenu(R"({"level": 34, "live": 5})");
     StartPlay();
     const int start = Ui().SkyShown();
     drive::Autopilot pilot(*game);
