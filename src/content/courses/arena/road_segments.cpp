@@ -39,6 +39,19 @@ void ReadSurface(Track& track, CourseFields& fields) {
     if (fields.Flag("ice")) track.surface = Surface::Ice;
 }
 
+/// A fixed view, half way round a corner of `size` at the segment's start, for as long as the ball is about it: the
+/// road on is on screen before the ball must turn, and while it stands against the corner's outer walls, where the
+/// ball's own heading would point the camera into them. The zone is the corner's square turned by half a right angle,
+/// which holds the whole square and reaches half a square back along the road in and on along the road out; a ball
+/// comes into it from behind its middle, so that the view points on round the corner and not back.
+void PutCornerView(Track& track, float size, int direction) {
+    constexpr float kHeight = 8;
+    ControllerCameraView& zone = track.pieces.CameraZone();
+    PresetsFor<PresetsCameraView>(zone).viewType = CameraHorizontalFollowMode::fix;
+    const float side = size * std::numbers::sqrt2_v<float>;
+    track.PutBox(zone, {0, 0, size / 2}, {side, kHeight, side}, Euler(0, 45.0f * direction, 0));
+}
+
 void LayCorner(Track& track, CourseFields& fields, int direction) {
     ReadSurface(track, fields);
     const float size = track.width;
@@ -53,6 +66,7 @@ void LayCorner(Track& track, CourseFields& fields, int direction) {
     for (float angle = 15; angle <= 90; angle += 15) {
         track.LineTo(Vector3(direction * (1 - std::cos(Radians(angle))), 0, std::sin(Radians(angle))) * (size / 2));
     }
+    PutCornerView(track, size, direction);
     track.Turn(direction);
 }
 
@@ -72,6 +86,26 @@ PipeRun NewPipe(Track& track, float diameter, float length, float rise) {
 }
 
 }  // namespace
+
+void PutFixedView(Track& track, const Vector3& near, const Vector3& far) {
+    ControllerCameraView& zone = track.pieces.CameraZone();
+    PresetsFor<PresetsCameraView>(zone).viewType = CameraHorizontalFollowMode::fix;
+    const Vector3 low = glm::min(near, far);
+    const Vector3 high = glm::max(near, far);
+    // The camera takes the zone's forward, or its back for a ball that comes in ahead of the middle.
+    track.PutBox(zone, (low + high) / 2.0f, high - low);
+}
+
+void FixViewOverSegment(Track& track, float spread) {
+    // Room about the road in which a ball that is thrown about is still on its way: to either side, below and above.
+    constexpr Vector3 kRoom{1, 2, 6};
+    // Left at either end, so that the ball leaves one zone before it enters the next.
+    constexpr float kGap = 0.5f;
+    const Vector3 end = track.End();
+    const float side = track.width / 2 + kRoom.x + spread;
+    PutFixedView(track, glm::min(end, kZero) + Vector3(-side, -kRoom.y, kGap),
+                 glm::max(end, kZero) + Vector3(side, kRoom.z, -kGap));
+}
 
 void PutSideWall(Track& track, float side, float length, const Vector3& from) {
     PutWall(track, from + Vector3(side * (track.width + kWallThickness) / 2, 0, length / 2), {kWallThickness, length});

@@ -65,6 +65,12 @@ SceneObject& LayShuttle(Paver& paver, CourseFields& fields, float length, const 
     motion.pause = fields.Number("pause", {2, 10}, 2.2f);
     AddBar(paver, -kForward * (kFerryBarDepth / 2), motion, motion.finishPositionOffset, false);
     paver.line.HoldHere(StaysAt(deck, -motion.finishPositionOffset, stay));
+    // From where the ball waits to where it gets off, the deck carries it some other way than the road's.
+    constexpr float kWaiting = 2;
+    constexpr float kLanding = 2;
+    const float side = paver.width / 2 + 1;
+    paver.FixView(glm::min(travel, kZero) + Vector3(-side, -2, -kWaiting),
+                  glm::max(travel, kZero) + Vector3(side, 6, length + kLanding));
     return deck;
 }
 
@@ -106,6 +112,7 @@ void LayBelt(Paver& paver, CourseFields& fields) {
     const float pace = fields.Number("pace", {-15, 15}, 4);
     const bool sideways = fields.Flag("sideways");
     paver.LevelOut();
+    if (sideways) paver.FixViewAhead(length + 2);
     // It always runs the way that its arrows point.
     SceneObject& belt = paver.Site("Belt", {0, 0, length / 2});
     belt.SetLocalRotation(paver.Heading() * Euler(0, (sideways ? 90 : 0) + (pace < 0 ? 180 : 0), 0));

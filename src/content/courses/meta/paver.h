@@ -62,6 +62,12 @@ public:
     SceneObject& Site(std::string name, const Vector3& offset = {});
     /// Takes the line to the ball that rests there.
     void LineTo(const Vector3& offset, float atSpeed);
+    /// An unseen box between two corners, in the road end's level frame, inside which the camera looks along the
+    /// road, whatever way the ball goes: over what carries, pushes or throws the ball across its way. The ball must
+    /// come in at the box's near end, `near.z` being the smaller.
+    void FixView(const Vector3& near, const Vector3& far);
+    /// `FixView` over the road, from its end to `length` ahead, reaching `spread` further out to either side.
+    void FixViewAhead(float length, float spread = 0);
 
     /// A solid pipe in the colour of the road's trim.
     void Rail(std::span<const Vector3> points, float radius);
