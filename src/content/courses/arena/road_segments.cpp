@@ -1,4 +1,5 @@
 #include "content/courses/arena/segments.h"
+#include "content/courses/view_zone.h"
 #include "content/stage/play_rig.h"
 #include "level/authoring/bumpy_surface.h"
 
@@ -87,24 +88,17 @@ PipeRun NewPipe(Track& track, float diameter, float length, float rise) {
 
 }  // namespace
 
-void PutFixedView(Track& track, const Vector3& near, const Vector3& far) {
+void PutFixedView(Track& track, std::initializer_list<Vector3> places, const Vector3& way) {
+    const ViewZone view = FixedViewOver(places, way);
     ControllerCameraView& zone = track.pieces.CameraZone();
     PresetsFor<PresetsCameraView>(zone).viewType = CameraHorizontalFollowMode::fix;
-    const Vector3 low = glm::min(near, far);
-    const Vector3 high = glm::max(near, far);
-    // The camera takes the zone's forward, or its back for a ball that comes in ahead of the middle.
-    track.PutBox(zone, (low + high) / 2.0f, high - low);
+    track.PutBox(zone, view.middle, view.size, view.facing);
 }
 
 void FixViewOverSegment(Track& track, float spread) {
-    // Room about the road in which a ball that is thrown about is still on its way: to either side, below and above.
-    constexpr Vector3 kRoom{1, 2, 6};
-    // Left at either end, so that the ball leaves one zone before it enters the next.
-    constexpr float kGap = 0.5f;
     const Vector3 end = track.End();
-    const float side = track.width / 2 + kRoom.x + spread;
-    PutFixedView(track, glm::min(end, kZero) + Vector3(-side, -kRoom.y, kGap),
-                 glm::max(end, kZero) + Vector3(side, kRoom.z, -kGap));
+    const float side = track.width / 2 + spread;
+    PutFixedView(track, {{-side, 0, 0}, {side, 0, 0}, end + Vector3(-side, 0, 0), end + Vector3(side, 0, 0)}, end);
 }
 
 void PutSideWall(Track& track, float side, float length, const Vector3& from) {

@@ -62,10 +62,10 @@ public:
     SceneObject& Site(std::string name, const Vector3& offset = {});
     /// Takes the line to the ball that rests there.
     void LineTo(const Vector3& offset, float atSpeed);
-    /// An unseen box between two corners, in the road end's level frame, inside which the camera looks along the
-    /// road, whatever way the ball goes: over what carries, pushes or throws the ball across its way. The ball must
-    /// come in at the box's near end, `near.z` being the smaller.
-    void FixView(const Vector3& near, const Vector3& far);
+    /// An unseen box about some places, in the road end's level frame, inside which the camera looks along `way`,
+    /// whatever way the ball goes: over what carries, pushes or throws the ball across its road. The box is turned to
+    /// `way`, and the ball must come in at its back.
+    void FixView(std::initializer_list<Vector3> places, const Vector3& way = kForward);
     /// `FixView` over the road, from its end to `length` ahead, reaching `spread` further out to either side.
     void FixViewAhead(float length, float spread = 0);
 
