@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/autopilot/autopilot.h"
+#include "engine/anim/animator.h"
 #include "engine/platform/files.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/scene_camera.h"
@@ -294,6 +295,20 @@ TEST_F(Tour, AnEventLevelCountsOnTheTrackAndGivesBackThePlayersLooks) {
     EXPECT_EQ(Environment::Sky().zenith, ownSky);
     TapWhenOffered("Event");
     EXPECT_TRUE(Sees("1/15"));
+}
+
+TEST_F(Tour, LeavingAnEventLevelComesBackToItsPopupOverTheClosedMenu) {
+    LaunchToMenu(R"({"level": 30})");
+    TapAll({"Event", "Play"});
+    game->Wait(2);
+    TapWhenOffered("Exit");
+    ASSERT_TRUE(game->WaitUntil([] { return Ui().pn_Event->IsActiveInHierarchy(); }));
+    EXPECT_TRUE(Sees("0/15"));
+    EXPECT_FALSE(Ui().objbarlevel->IsActive());
+    EXPECT_EQ(Ui().pn_menu->CurrentState(), "ClosePopup");
+    EXPECT_FALSE(GamePlay::Instance().LevelEvent);
+    TapAll({"Close"});
+    EXPECT_TRUE(AtMenu());
 }
 
 TEST_F(Tour, AFinishedEventTrackGivesItsPrizes) {
