@@ -9,9 +9,11 @@ foreach(folder ${asset_folders})
     file(CREATE_LINK ${folder} ${ORBFALL_ASSET_DIR}/${name} SYMBOLIC)
 endforeach()
 
-# The typeface, and a fallback for the signs that it lacks, come from Debian's font packages.
+# The typeface, and a fallback for the signs that it lacks, come from Debian's font packages: those of the machine
+# that builds, even for another.
 function(orbfall_font name file)
-    find_file(font_${name} ${file} PATHS /usr/share/fonts/truetype PATH_SUFFIXES quicksand dejavu REQUIRED)
+    find_file(font_${name} ${file} PATHS /usr/share/fonts/truetype PATH_SUFFIXES quicksand dejavu REQUIRED
+              NO_CMAKE_FIND_ROOT_PATH)
     configure_file(${font_${name}} ${ORBFALL_ASSET_DIR}/fonts/${name}.ttf COPYONLY)
 endfunction()
 orbfall_font(main Quicksand-Bold.ttf)

@@ -36,5 +36,11 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
+    if(CMAKE_CROSSCOMPILING)
+        # A cross compiler looks for its linkers in its own folders only.
+        file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/linker)
+        file(CREATE_LINK ${MOLD} ${PROJECT_BINARY_DIR}/linker/ld.mold SYMBOLIC)
+        add_link_options(-B${PROJECT_BINARY_DIR}/linker/)
+    endif()
     add_link_options(-fuse-ld=mold)
 endif()

@@ -66,14 +66,22 @@ void Economy::Save() {
     if (instance) instance->SaveInfoToStoredPrefs();
 }
 
+// A crash or a power cut must not give back a life that a level took, nor take a record or a reward away.
+void Economy::OnAfterFrame() {
+    if (std::exchange(saveDue, false)) SaveInfoToStoredPrefs();
+}
+
 bool Economy::AddLives(int livesToAdd) {
-    return !instance || ChangeStock(instance->_lives, livesToAdd, EconomySettings::maxLives, LivesChangedEvent);
+    if (!instance) return true;
+    instance->saveDue = true;
+    return ChangeStock(instance->_lives, livesToAdd, EconomySettings::maxLives, LivesChangedEvent);
 }
 
 bool Economy::AddWildcards(int wildcardsToAdd) {
     if (wildcardsToAdd == 0) return false;
-    return !instance ||
-           ChangeStock(instance->_wildcards, wildcardsToAdd, EconomySettings::maxWildcards, WildcardsChangedEvent);
+    if (!instance) return true;
+    instance->saveDue = true;
+    return ChangeStock(instance->_wildcards, wildcardsToAdd, EconomySettings::maxWildcards, WildcardsChangedEvent);
 }
 
 bool Economy::ConsumeLife() {

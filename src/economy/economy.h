@@ -109,6 +109,7 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override { Init(); }
+    void OnAfterFrame() override;
     void OnBackground(bool inBackground) override;
     void OnQuit() override;
     void OnDestroy() override;
@@ -159,6 +160,7 @@ private:
 
     bool isLoaded = false;  ///< Until it is, a save would wipe the store.
     bool hasQuit = false;
+    bool saveDue = false;  ///< A life, a wildcard or a level's record has changed in this frame.
     bool _applicationVersionChanged = false;
     DateTime dateOfFirstLaunch;
 

@@ -81,7 +81,11 @@ void Economy::GameStateChanged() {
 
     // The previous state cannot tell a finish: the gate writes Finished before it is announced, and may repeat it.
     if (state == Playing) awaitsScore = true;
-    if (state == Finished && std::exchange(awaitsScore, false)) LevelFinished(levelNumber);
+    if (state == Finished && std::exchange(awaitsScore, false)) {
+        LevelFinished(levelNumber);
+        saveDue = true;
+    }
+    saveDue |= isStart;
 }
 
 void Economy::CheckpointReached(int checkPointNumber) {

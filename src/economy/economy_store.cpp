@@ -86,7 +86,7 @@ void Economy::SaveInfoToStoredPrefs() {
     if (!isLoaded) return;
     SaveUserData();
     SaveEconomySettings();
-    UserPrefs::Save();
+    UserPrefs::StartSave();
 }
 
 void Economy::SaveUserData() {

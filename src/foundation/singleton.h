@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/type_name.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
@@ -10,11 +12,14 @@ namespace orb {
 template <class T>
 class Singleton : public Component {
 public:
+    /// Written before the class's name on the object that `Instance` makes. A T may give its own.
+    static constexpr std::string_view kNamespace{};
+
     /// The T of an active object. When there is none it is made, on an object that outlives scene loads.
     static T& Instance() {
         if (!instance) instance = Scene::Find<T>();
         if (!instance) {
-            SceneObject& object = Scene::Create(TypeName(typeid(T)) + " (Singleton)");
+            SceneObject& object = Scene::Create(std::string(T::kNamespace) + TypeName(typeid(T)) + " (Singleton)");
             object.KeepAcrossScenes();
             instance = object.Add<T>();
         }

@@ -60,4 +60,8 @@ void UserPrefs::Save() {
     Preferences::Save();
 }
 
+void UserPrefs::StartSave() {
+    Preferences::StartSave();
+}
+
 }  // namespace orb

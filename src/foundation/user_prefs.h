@@ -31,6 +31,8 @@ public:
     static void DeleteKey(std::string_view key);
     /// Writes the store now, without waiting for the app to go to the background or quit.
     static void Save();
+    /// The same without waiting for the disk.
+    static void StartSave();
 };
 
 }  // namespace orb

@@ -21,7 +21,7 @@ void GameManager::OnCreate() {
     Instance = this;
     const bool wasSaved = LoadRecord(kRecordKey, data);
     RepairRecord(data, *this);
-    if (wasSaved) WriteData();
+    if (wasSaved) WriteData(SavedText());
     SystemConfig::SetTargetFps();
 }
 
@@ -36,18 +36,31 @@ void GameManager::OnFirstFrame() {
     }
 }
 
+// A crash or a power cut must not cost a win, a reward or a purchase: whatever a frame changed is on the disk
+// before the next one starts. Frames that change nothing cost one copy of the record, written out as text.
+void GameManager::OnAfterFrame() {
+    if (SavedText() != writtenText) SaveData();
+}
+
 void GameManager::OnBackground(bool inBackground) {
     if (inBackground) SaveData();
 }
 
 void GameManager::SaveData() {
-    OnBeforeSave.Raise();
     data.lastActiveTime = Time::Utc().ToString();
-    WriteData();
+    WriteData(SavedText());
 }
 
-void GameManager::WriteData() const {
-    Preferences::SetString(kRecordKey, ToSavedText(data));
+std::string GameManager::SavedText() {
+    Data_User owed = data;
+    OnBeforeSave.Raise(owed);
+    return ToSavedText(owed);
+}
+
+void GameManager::WriteData(std::string text) {
+    Preferences::SetString(kRecordKey, text);
+    Preferences::StartSave();
+    writtenText = std::move(text);
 }
 
 void GameManager::LoadScene(std::string_view name) const {

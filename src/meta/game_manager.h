@@ -26,8 +26,10 @@ public:
     int& Magnet() { return data.coun_magnet; }
     int& Ticket() { return data.ticket; }
 
-    /// For whoever still owes the player something, such as coins that are in the air.
-    Event<> OnBeforeSave;
+    /// For whoever still owes the player something, such as coins that are in the air: they add it to the copy of
+    /// the record that is written, and pay the record itself as they go on.
+    Event<Data_User&> OnBeforeSave;
+    /// Writes the record and the store now. It is also done at the end of every frame that changed the record.
     void SaveData();
     void DefaultData() { data.Upgrade.InitData(BallCount()); }
     void LoadNewData() { data.Upgrade.LoadNewData(BallCount()); }
@@ -92,11 +94,14 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnAfterFrame() override;
     void OnBackground(bool inBackground) override;
     void OnQuit() override { SaveData(); }
 
 private:
-    void WriteData() const;
+    /// The record as it is written, with what is still owed on it.
+    std::string SavedText();
+    void WriteData(std::string text);
     Routine RecordSession();
     void LoadMap(AssetReference<Template>& load, const AssetReference<Template>& map, LevelCallback placed);
     std::vector<int> LockedBalls() const;
@@ -104,6 +109,7 @@ private:
 
     AssetReference<Template> asset;
     AssetReference<Template> levelallRace;
+    std::string writtenText;  ///< What the store holds, or empty before the first write.
 };
 
 /// The player's record.

@@ -1,11 +1,14 @@
 #include "sdk/debugger.h"
 
+#include "engine/scene/engine.h"
 #include "sdk/kavo_setting.h"
 
 namespace orb {
 namespace {
 
 ELogLevel LevelInForce() {
+    // Tools that run without a game, such as the course authoring ones, hear everything.
+    if (!Engine::IsRunning()) return ELogLevel::Silly;
     const KavoSetting* settings = KavoSetting::IsExist() ? KavoSetting::Instance() : nullptr;
     return settings ? settings->logLevel : ELogLevel::Info;
 }

@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/asset_files.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/scene/engine.h"
 
@@ -50,6 +52,11 @@ struct LoadedSettings final : System {
 
 const ServiceSettings& ServiceSettings::Current() {
     return Engine::Get<LoadedSettings>().settings;
+}
+
+bool OpenPrivacyNotice() {
+    const std::string& url = ServiceSettings::Current().privacyUrl;
+    return url.empty() ? Device::OpenFile(AssetFiles::Path(kPrivacyNoticeAsset)) : Device::OpenUrl(url);
 }
 
 }  // namespace orb

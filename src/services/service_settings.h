@@ -21,4 +21,10 @@ struct ServiceSettings {
     static const ServiceSettings& Current();
 };
 
+/// Where the game's own privacy notice is, among the files that ship with it.
+inline constexpr const char* kPrivacyNoticeAsset = "notices/privacy.html";
+
+/// Opens `privacyUrl`, or when none is set the game's own privacy notice.
+bool OpenPrivacyNotice();
+
 }  // namespace orb

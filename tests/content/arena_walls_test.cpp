@@ -50,5 +50,31 @@ TEST_F(ArenaWalls, ABallThatMeetsAShutFinishAtASlantStaysOnTheRoad) {
     }
 }
 
+// A walled start had no wall behind the spawn, and a ball pushed back from it rolled off the end.
+TEST_F(ArenaWalls, ABallPushedBackFromAWalledStartStaysOnIt) {
+    Start(R"({"kind": "floor", "length": 10})");
+    const Vector3 spawn = Position();
+    PutRolling(spawn, -kForward * 10.0f);
+    game->Wait(2);
+    EXPECT_NEAR(Position().y, spawn.y, 0.05f);
+    EXPECT_GT(Position().z, spawn.z - 3);
+}
+
+// The walls of a slope lean with it: a ball sent across it, downhill or up, is held on the road.
+TEST_F(ArenaWalls, ASlopesWallsHoldABallThatCrossesIt) {
+    Start(R"({"kind": "floor", "length": 6}, {"kind": "slope", "length": 12, "rise": -2, "walls": "both"},
+             {"kind": "floor", "length": 6}, {"kind": "slope", "length": 12, "rise": 2, "walls": "both"})");
+    const Vector3 spawn = Position();
+    // The middles of the two slopes, from the spawn.
+    for (const float ahead : {16.0f, 34.0f}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            PutRolling(spawn + Vector3(0, -0.8f, ahead), (kRight * side + kForward * 0.2f) * 10.0f);
+            game->Wait(0.5);
+            EXPECT_LT(std::abs(Position().x - spawn.x), 2.5f) << ahead << " to " << side;
+            EXPECT_GT(Position().y, spawn.y - 2.3f) << ahead << " to " << side;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orb

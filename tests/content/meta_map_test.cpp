@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <ranges>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "content/courses/course_file.h"
+#include "content/courses/meta/paver.h"
 #include "content/courses/racing_line.h"
 #include "engine/assets/asset_files.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/files.h"
 #include "play/course/level_merge.h"
 #include "support/test_engine.h"
@@ -17,6 +20,32 @@ namespace {
 
 class MetaMapTest : public testing::Test {
 protected:
+    /// A kerb's piece: how far along the line, and how far to its right.
+    struct KerbRod {
+        float along;
+        float aside;
+    };
+
+    SceneObject& Build(const std::string& segments) {
+        const std::string file = folder.Path() + "/map.json";
+        WriteFileAtomically(file, R"({"width": 6, "segments": [{"kind": "start", "kerbs": false}, )" + segments +
+                                      R"(, {"kind": "finish"}]})");
+        return MetaMapTemplate(file).Instantiate();
+    }
+
+    static std::vector<KerbRod> KerbRods(SceneObject& map) {
+        const auto& line = map.Require<RacingLine>();
+        std::vector<KerbRod> rods;
+        for (const auto* pipe : map.GetAllInTree<CapsuleCollider>()) {
+            if (pipe->Radius() != maps::Paver::kKerbRadius) continue;
+            const Vector3 at = pipe->Object().Position();
+            const float along = line.Nearest(at, 0, line.Length());
+            const Vector3 ahead = line.PositionAt(along + 0.5f) - line.PositionAt(along - 0.5f);
+            rods.push_back({along, -cross(normalize(ahead), at - line.PositionAt(along)).y});
+        }
+        return rods;
+    }
+
     TestEngine test;
     TemporaryFolder folder;
 };
@@ -36,6 +65,41 @@ TEST_F(MetaMapTest, AWrongFileIsRefusedWithItsSegmentAndField) {
         EXPECT_THAT([&] { MetaMapTemplate(file).Instantiate(); },
                     testing::ThrowsMessage<CourseError>(testing::HasSubstr(file + ": " + why)));
     }
+}
+
+TEST_F(MetaMapTest, AKerbedBendsKerbsRunOnPastItsExitByTheRunout) {
+    // Start 14, then the bend's 31.4; a hazard's road has no kerbs of its own.
+    constexpr float kBendEnds = 14 + 31.4f;
+    for (const float runout : {0.0f, 10.0f}) {
+        SceneObject& map =
+            Build(fmt::format(R"({{"kind": "bend", "turn": 90, "radius": 20, "kerbs": true, "runout": {}}},
+                                                {{"kind": "hammers", "count": 2}}, {{"kind": "road", "length": 20}})",
+                              runout));
+        float furthest = 0;
+        for (const KerbRod& rod : KerbRods(map)) {
+            if (rod.along < kBendEnds + 25) furthest = std::max(furthest, rod.along);
+        }
+        EXPECT_NEAR(furthest, kBendEnds + runout, 1.5f) << runout;
+        map.DestroyNow();
+    }
+}
+
+TEST_F(MetaMapTest, AKerbedForkKerbsBothSidesOfEachBranchButNotTheSplit) {
+    constexpr float kForkStarts = 14;
+    constexpr float kLength = 40;
+    SceneObject& map = Build(R"({"kind": "fork", "length": 40, "spread": 3, "kerbs": true, "runout": 12})");
+    int besideTheLine[2] = {};
+    for (const KerbRod& rod : KerbRods(map)) {
+        const float into = rod.along - kForkStarts;
+        // Where the branches part, a kerb would stand in the way of the ball that comes up the middle.
+        if (into > 0 && into < 4) {
+            EXPECT_GT(std::abs(rod.aside), 1.5f) << rod.along;
+        }
+        if (std::abs(into - kLength / 2) < 5 && std::abs(rod.aside) < 2) ++besideTheLine[rod.aside > 0];
+    }
+    EXPECT_GT(besideTheLine[0], 0);
+    EXPECT_GT(besideTheLine[1], 0);
+    map.DestroyNow();
 }
 
 TEST_F(MetaMapTest, WhereAMapCrossesItselfThereIsRoomForGatesAndTheCamera) {

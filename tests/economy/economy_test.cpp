@@ -1,9 +1,11 @@
 #include "economy/economy_test.h"
 
 #include <climits>
+#include <thread>
 
 #include "engine/platform/device.h"
 #include "engine/scene/time.h"
+#include "play/run/game.h"
 
 namespace orb {
 namespace {
@@ -58,6 +60,28 @@ TEST_F(EconomyTest, ARelaunchFindsEverythingAsItWasLeft) {
     EXPECT_EQ(Economy::GetLevelData(54)->record, 79.37f);
     EXPECT_EQ(Economy::GetHighestFinishedLevel(false), 54);
     EXPECT_EQ(Economy::GetTotalPlayTime(), 3);
+}
+
+TEST_F(EconomyTest, TheLifeThatAStartTookIsOnTheDiskBeforeAnyQuit) {
+    PlayEarlierLaunch([&] {
+        Start();
+        Game::currentGameMode = GameMode::Normal;
+        Game::currentLevelNumber = 3;
+        for (const GameState state : {GameState::ReadyToStart, GameState::Playing}) {
+            Game::SetGameState(state);
+            game->RunFrame();
+        }
+        const auto isStored = [&] {
+            return ReadFile(dataFolder.PathOf("prefs.json")).value_or("").find(R"("kLives": 99)") != std::string::npos;
+        };
+        for (int tries = 0; tries < 500 && !isStored(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Killed: no quit, no background, no destructor.
+        std::_Exit(0);
+    });
+    Start();
+    EXPECT_EQ(Economy::lives(), 99);
+    EXPECT_EQ(Economy::GetLevelData(3)->attemptsPerPoint[0], 1);
 }
 
 TEST_F(EconomyTest, ADamagedValueFallsBackAloneWithALine) {

@@ -62,6 +62,7 @@ TEST_F(SceneHelpers, NotificationsWarnWhenUnheardAndWaitInGameTime) {
 
     std::vector<EventList::EventName> heard;
     EventController& controller = EventController::Instance();
+    EXPECT_EQ(controller.Object().name, "BaseProject.EventController (Singleton)");
     controller.OnNotify.Subscribe(this, [&](EventList::EventName name, const auto&) { heard.push_back(name); });
     Time::SetScale(0.5f);
     controller.StartRoutine(controller.NotifiDelayResumable(EventList::BackToMenu, 1));

@@ -1,5 +1,6 @@
 #include "game_support/meta_test.h"
 
+#include "drive/autopilot/autopilot.h"
 #include "drive/meta_player.h"
 #include "engine/platform/preferences.h"
 #include "play/ball/ball_behaviour.h"
@@ -30,6 +31,17 @@ void MetaTest::Fall() {
     }
     watch.End();
     ASSERT_TRUE(hasDied);
+}
+
+bool SteerToMapOffer(drive::Driver& game) {
+    drive::Autopilot pilot(game);
+    for (int frame = 0; frame < 60 * 120 && !game.CanTap("MapOffer"); ++frame) {
+        pilot.Steer();
+        game.RunFrame();
+    }
+    game.Release();
+    game.RunFrame();
+    return game.CanTap("MapOffer");
 }
 
 bool MetaTest::Sees(const std::string& text) {

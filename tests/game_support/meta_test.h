@@ -6,6 +6,10 @@
 
 namespace orb {
 
+/// Steers with the autopilot until the offer that stands on the map can be tapped, then lifts the finger. False when
+/// the level has none.
+[[nodiscard]] bool SteerToMapOffer(drive::Driver& game);
+
 /// The meta game, launched and brought to its menu.
 class MetaTest : public GameTest {
 protected:

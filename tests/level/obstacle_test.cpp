@@ -44,6 +44,26 @@ TEST_F(ObstacleSounds, AHitIsAsLoudAsTheChangeOfVelocity) {
     EXPECT_THAT(VolumesAfter(0.5), testing::ElementsAre(testing::FloatNear(0.5f, 0.05f)));
 }
 
+TEST_F(ObstacleSounds, AnObstacleThatHasASourceSoundsThroughIt) {
+    SoundSource* own = nullptr;
+    Scene::Build([&] {
+        SceneObject& block = AddBlock(level, {0, 3, 0});
+        own = &block.Add<SoundSource>();
+        own->loop = true;
+        own->spatialBlend = 0.5f;
+        block.Add<Obstacle>().soundHit = SoundClip::Load("hit_box");
+    });
+    test.RunFrames(2);
+    const SceneObject& block = own->Object();
+    EXPECT_EQ(block.GetAll<SoundSource>().size(), 1);
+    ASSERT_TRUE(own->Clip());
+    EXPECT_EQ(own->Clip()->Name(), "hit_box");
+    EXPECT_FALSE(own->loop);
+    EXPECT_EQ(own->maxDistance, 30);
+    EXPECT_EQ(own->dopplerLevel, 0.1f);
+    EXPECT_EQ(own->spatialBlend, 0.5f) << "the rest of the source's own settings stay";
+}
+
 TEST_F(ObstacleSounds, OnlyATumblerSoundsWhenItsSpinJumps) {
     for (const bool tumbles : {false, true}) {
         RigidBody& box = Box(tumbles);

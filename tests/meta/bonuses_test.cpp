@@ -2,6 +2,7 @@
 
 #include "engine/platform/files.h"
 #include "game_support/meta_test.h"
+#include "meta/service_calls.h"
 
 namespace orb {
 namespace {
@@ -32,6 +33,7 @@ struct Bonuses : MetaTest {
 TEST_F(Bonuses, TheDailyRewardIsFreeOnceADayAndEarlyForATicket) {
     UseAllAds();
     LaunchToMenu(R"({"level": 30, "ticket": 1, "DayPlayGame": 5})");
+    Remote().lv_adsmenu = 31;  // The idle menu's ad would come over the daily bonus.
     game->Tap("Daily");
     game->Wait(1);
     DoubleTap("Claim");
@@ -102,7 +104,7 @@ TEST_F(Bonuses, TimedCoinsComeAfterTheirWaitsUntilTheDayHasNoMore) {
     game->Wait(4);
     EXPECT_EQ(PlayerData().coin, 200 + 150 + 200 + 300 + 500);
     EXPECT_FALSE(game->CanTap("ClaimDouble") || game->CanTap("Collect"));
-    game->Back();
+    game->Tap("Close");
     game->Wait(1);
     EXPECT_THAT(game->Controls(), Not(Contains("Bonus")));
 }

@@ -24,17 +24,12 @@ protected:
     }
 };
 
-TEST_F(MenuAdsTest, AnIdleMenuShowsAnAdFromLevelTenButNotOverAScreen) {
+TEST_F(MenuAdsTest, AnIdleMenuShowsAnAdFromLevelTenAndTheKeyThatClosesItGoesNoFurther) {
     LaunchWithAds(R"({"level":9})");
     game->Wait(45);
     EXPECT_EQ(Interstitials(), 0);
 
     PlayerData().level = 10;
-    game->Back();
-    game->Wait(45);
-    EXPECT_EQ(Interstitials(), 0);
-
-    game->Tap("Stay");
     ASSERT_TRUE(game->WaitUntil([] { return Interstitials() == 1; }, 23));
     game->Drag({0.5f, 0.1f}, {0.5f, 0.3f}, 0.2);
     game->Wait(6);
@@ -42,6 +37,52 @@ TEST_F(MenuAdsTest, AnIdleMenuShowsAnAdFromLevelTenButNotOverAScreen) {
     game->Wait(1);
     EXPECT_FALSE(Game::IsPlaying());
     EXPECT_TRUE(game->CanTap("Settings")) << "the key that closed the ad went on to the menu";
+}
+
+/// The buttons that open the wheel, the pass and the shops stop the idle menu's countdown, and their way back starts
+/// it again; the daily bonus, the settings and the quit panel let it run, so that its ad comes over them.
+TEST_F(MenuAdsTest, TheIdleAdComesOverTheScreensThatLetItsCountdownRun) {
+    struct Screen {
+        const char* open;  ///< Empty for the back key, which opens the quit panel.
+        const char* close;
+        bool hasAd;
+        bool closesThroughAd = false;  ///< Leaving the pass has an ad of its own.
+    };
+    LaunchWithAds(R"({"level":30})");
+    for (const auto& [open, close, hasAd, closesThroughAd] : {Screen{"", "Stay", true},
+                                                              {"Settings", "Close", true},
+                                                              {"Daily", "Close", true},
+                                                              {"Spin", "Back", false},
+                                                              {"Pass", "Back", false, true},
+                                                              {"Store", "Close", false}}) {
+        SCOPED_TRACE(*open ? open : "the quit panel");
+        const int before = Interstitials();
+        *open ? game->Tap(open) : game->Back();
+        if (hasAd) {
+            EXPECT_TRUE(game->WaitUntil([&] { return Interstitials() > before; }, Remote().time_showadsmenu + 3));
+            game->Tap("CloseAd");
+        } else {
+            game->Wait(45);
+            EXPECT_EQ(Interstitials(), before);
+        }
+        game->Tap(close);
+        if (closesThroughAd) game->Tap("CloseAd");
+        game->Wait(1);
+        ASSERT_TRUE(Ui().isready());
+    }
+}
+
+TEST_F(MenuAdsTest, AfterTheEventTheIdleAdsWaitForTheMenuToBeLoadedAgain) {
+    LaunchWithAds(R"({"level":30})");
+    game->Tap("Event");
+    game->Wait(1);
+    game->Tap("Close");
+    game->Wait(60);
+    EXPECT_EQ(Interstitials(), 0);
+
+    Script("play 1");
+    const int afterTheWin = Interstitials();
+    EXPECT_TRUE(game->WaitUntil([&] { return Interstitials() > afterTheWin; }, Remote().time_showadsmenu + 3));
 }
 
 TEST_F(MenuAdsTest, TheTicketComesOnlyForAnAdThatIsWatched) {

@@ -10,6 +10,7 @@
 #include "game_support/meta_test.h"
 #include "meta/game_play.h"
 #include "meta/menu/menu_screen.h"
+#include "meta/widgets/screen_helpers.h"
 #include "play/ball/ball_behaviour.h"
 #include "play/camera/orbit_camera.h"
 #include "play/run/game.h"
@@ -85,6 +86,53 @@ TEST_F(MenuTest, AHeldBackKeyClosesOneScreenAndAsksBeforeQuitting) {
     game->Back();
     game->Tap("Quit");
     EXPECT_TRUE(game->HasQuit());
+}
+
+TEST_F(MenuTest, OnlyTheIdleMenuAndTheScreensWithAWayBackAnswerTheBackKey) {
+    LaunchToMenu(R"({"level":30})");
+    for (const auto& [open, answers] : {std::pair{"Settings", true},
+                                        {"Daily", true},
+                                        {"Spin", true},
+                                        {"Pass", true},
+                                        {"Offer", true},
+                                        {"Store", false},
+                                        {"Balls", false},
+                                        {"Themes", false},
+                                        {"Event", false},
+                                        {"Bonus", false}}) {
+        SCOPED_TRACE(open);
+        game->Wait(1);
+        game->Tap(open);
+        game->Wait(1);
+        game->Back();
+        game->Wait(1.5);
+        EXPECT_EQ(Ui().isready(), answers);
+        EXPECT_FALSE(IsShown(Ui().pnQuit));
+        for (int screen = 0; screen < 3 && !Ui().isready(); ++screen) {
+            for (const char* way : {"Close", "Back"}) {
+                if (game->CanTap(way)) {
+                    game->Tap(way);
+                    break;
+                }
+            }
+            game->Wait(1);
+        }
+        ASSERT_TRUE(Ui().isready());
+    }
+
+    game->Back();
+    game->Wait(0.5);
+    EXPECT_TRUE(IsShown(Ui().pnQuit));
+    game->Back();
+    game->Wait(0.5);
+    EXPECT_TRUE(IsShown(Ui().pnQuit)) << "the quit panel has no way back but its buttons";
+    game->Tap("Stay");
+
+    StartPlay();
+    game->Back();
+    game->Wait(0.5);
+    EXPECT_TRUE(Game::IsPlaying());
+    EXPECT_FALSE(IsShown(Ui().pnQuit));
 }
 
 TEST_F(MenuTest, TheSwitchesAreKeptForTheNextLaunch) {

@@ -93,9 +93,9 @@ TEST_F(PlayFlowTest, APopCutShortAsThePlayScreenGoesDoesNotComeBackWithIt) {
 }
 
 // A ball that fell beyond a portal came back at the start into the world that it had left, and passing the portal
-// again took it out.
+// again took it out. Map 34's road beyond its portal has no kerbs, so a swerve takes the ball off it.
 TEST_F(PlayFlowTest, AFallBeyondAPortalBringsTheBallBackUnderTheSkyOfItsStart) {
-    LaunchToMenu(R"({"level": 10, "live": 5})");
+    LaunchToMenu(R"({"level": 34, "live": 5})");
     StartPlay();
     const int start = Ui().SkyShown();
     drive::Autopilot pilot(*game);
@@ -117,7 +117,7 @@ TEST_F(PlayFlowTest, AFallBeyondAPortalBringsTheBallBackUnderTheSkyOfItsStart) {
     EXPECT_EQ(Ui().SkyShown(), inside);
 }
 
-TEST_F(PlayFlowTest, APauseHoldsTheBallAndTheBackKeyOnlyEndsIt) {
+TEST_F(PlayFlowTest, APauseHoldsTheBallAgainstDragsAndTheBackKeyAndOnlyResumingEndsIt) {
     LaunchToMenu();
     game->Drag({0.5f, 0.3f}, {0.5f, 0.6f}, 0.3);
     game->Back();
@@ -126,9 +126,11 @@ TEST_F(PlayFlowTest, APauseHoldsTheBallAndTheBackKeyOnlyEndsIt) {
     game->Wait(0.2);
     const Vector3 held = BallPosition();
     game->Drag({0.5f, 0.1f}, {0.9f, 0.1f}, 0.5);
+    game->Back();
+    game->Wait(0.5);
     EXPECT_EQ(BallPosition(), held);
 
-    game->Back();
+    game->Tap("Resume");
     game->Wait(0.5);
     EXPECT_GT(BallPosition().z, held.z + 0.2f);
     EXPECT_NEAR(BallPosition().x, held.x, 0.05f);

@@ -17,16 +17,17 @@ protected:
     static Json Saved() { return Json::parse(Preferences::GetString("Data_User")); }
 };
 
-TEST_F(SaveRecordTest, ANewPlayerHasTheFirstOfEverythingAndIsSavedOnLeaving) {
+TEST_F(SaveRecordTest, ANewPlayerHasTheFirstOfEverythingAndIsSavedWithWhatIsOwed) {
     LaunchToMenu();
-    EXPECT_FALSE(Preferences::HasKey("Data_User"));
-    GameManager::Instance->OnBeforeSave.Subscribe(&Ui(), [] { PlayerData().coin = 7; });
+    EXPECT_TRUE(Preferences::HasKey("Data_User"));
+    GameManager::Instance->OnBeforeSave.Subscribe(&Ui(), [](Data_User& record) { record.coin += 7; });
     game->Background();
 
     const Json saved = Saved();
     EXPECT_EQ(saved.begin().key(), "level");
     EXPECT_EQ(saved["live"], 5);
     EXPECT_EQ(saved["coin"], 7);
+    EXPECT_EQ(PlayerData().coin, 0) << "what is owed is paid by its owner";
     EXPECT_EQ(saved["lastActiveTime"], Time::Utc().ToString());
     EXPECT_EQ(saved["giftBoxProgress"].dump(), R"({"lastMissOutBallId":-1})");
     EXPECT_EQ(saved["Upgrade"]["dataLevels"][39].dump(),

@@ -61,7 +61,7 @@ TEST_F(Shops, TheLevelCanBePlayedAfterATrailWasShownOffInItsPlace) {
     LaunchWith(5000);
     Taps({"Balls", "Trails", "Trail3", "Buy", "Select"});
     game->Wait(10);
-    game->Back();
+    game->Tap("Back");
     game->Wait(1);
     EXPECT_EQ(PlayerData().id_trail, 3);
     EXPECT_EQ(GamePlay::Instance().currentTrail->Position(), BallBehaviour::GetInstance()->Object().Position());
@@ -81,7 +81,7 @@ TEST_F(Shops, SceneryNeedsACoinMoreThanItsPriceAndAPreviewIsUndone) {
     PlayerData().coin = Tables().dataroad.price[1];
     Taps({"Buy"});
     EXPECT_FALSE(PlayerData().listRoad.Owns(1));
-    while (!Ui().isready()) game->Back();
+    for (int screen = 0; screen < 3 && !Ui().isready(); ++screen) Taps({game->CanTap("Close") ? "Close" : "Back"});
     game->Wait(1);
     EXPECT_TRUE(PlayerData().listSkyBox.Owns(2));
     EXPECT_EQ(Environment::Sky().zenith, ownSky);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/autopilot/autopilot.h"
+#include "engine/anim/animator.h"
 #include "engine/platform/files.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/scene_camera.h"
@@ -107,12 +108,6 @@ TEST_F(Tour, TheMenusOwnScreensEachChangeTheRecord) {
     EXPECT_EQ(Coins(), 1450);
     EXPECT_EQ(PlayerData().clickSpin, 1);
     TapAll({"Back"});
-
-    TapAll({"Slots"});
-    WatchAd();
-    TapAll({"Pull", "Claim"});
-    game->Wait(3);
-    EXPECT_GT(Coins() + PlayerData().ticket + PlayerData().coun_magnet, 1450);
     EXPECT_TRUE(AtMenu());
 }
 
@@ -321,6 +316,20 @@ TEST_F(Tour, AnEventLevelCountsOnTheTrackAndGivesBackThePlayersLooks) {
     EXPECT_TRUE(Sees("1/15"));
 }
 
+TEST_F(Tour, LeavingAnEventLevelComesBackToItsPopupOverTheClosedMenu) {
+    LaunchToMenu(R"({"level": 30})");
+    TapAll({"Event", "Play"});
+    game->Wait(2);
+    TapWhenOffered("Exit");
+    ASSERT_TRUE(game->WaitUntil([] { return Ui().pn_Event->IsActiveInHierarchy(); }));
+    EXPECT_TRUE(Sees("0/15"));
+    EXPECT_FALSE(Ui().objbarlevel->IsActive());
+    EXPECT_EQ(Ui().pn_menu->CurrentState(), "ClosePopup");
+    EXPECT_FALSE(GamePlay::Instance().LevelEvent);
+    TapAll({"Close"});
+    EXPECT_TRUE(AtMenu());
+}
+
 TEST_F(Tour, AFinishedEventTrackGivesItsPrizes) {
     LaunchToMenu(R"({"level": 30, "halloweenEvent": {"LevelCur": 15}})");
     TapAll({"Event", "Claim", "Great"});
@@ -341,14 +350,7 @@ TEST_P(MapOfferTour, AnOfferOnTheMapIsTakenOnTheWayAndTheMagnetIsUsed) {
     TapWhenOffered("Magnet");
     EXPECT_EQ(PlayerData().coun_magnet, 0);
 
-    drive::Autopilot pilot(*game);
-    for (int frame = 0; frame < 60 * 120 && !game->CanTap("MapOffer"); ++frame) {
-        pilot.Steer();
-        game->RunFrame();
-    }
-    // The steering finger comes off the screen to tap.
-    game->Release();
-    game->RunFrame();
+    ASSERT_TRUE(SteerToMapOffer(*game));
     const int coins = Coins();
     int offered = 0;
     for (const auto& text : game->Texts()) offered = text.starts_with("+ ") ? std::stoi(text.substr(2)) : offered;
@@ -433,9 +435,7 @@ TEST_P(ExtrasShapeTest, NoTextSpills) {
     Visit({"Event", "Close", "Offer", "Close", "Store", "Close", "Spin", "SpinWheel"});
     game->Wait(12);
     Visit({"Back", "Balls", "Ball5", "Buy", "Select", "Upgrade", "Speed", "Back", "Trails", "Trail7", "Back"});
-    Visit({"Themes", "Sky7", "Roads", "Road6", "Buy", "Back", "Slots", "CollectReward", "Pull"});
-    game->Wait(10);
-    Visit({"Claim"});
+    Visit({"Themes", "Sky7", "Roads", "Road6", "Buy", "Back"});
 }
 
 INSTANTIATE_TEST_SUITE_P(, ExtrasShapeTest,

@@ -98,17 +98,20 @@ TEST_F(AdProviderTest, FailedConsentAndRepeatedReportsDoNoHarm) {
 
 struct RemoteNumberTest : AdProviderTest, WithParamInterface<std::pair<std::string, std::vector<int>>> {};
 
-TEST_P(RemoteNumberTest, IsKeptWithinBounds) {
+TEST_P(RemoteNumberTest, IsKeptOnlyFromBreakingTheNetwork) {
     outside.remoteValue = GetParam().first;
     Start();
     log.Take("Failed to gather consent");
     EXPECT_EQ(outside.numbers, GetParam().second);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , RemoteNumberTest,
-    ValuesIn(std::vector<RemoteNumberTest::ParamType>{
-        {"7", {7, 7, 7}}, {"many", {5, 5, 5}}, {"-4", {1, 0, 0}}, {"2000000000", {3600, 20, 20}}}));
+INSTANTIATE_TEST_SUITE_P(, RemoteNumberTest,
+                         ValuesIn(std::vector<RemoteNumberTest::ParamType>{
+                             {"7", {7, 7, 7}},
+                             {"many", {5, 5, 5}},
+                             {"-4", {1, 0, 0}},
+                             {"0", {1, 0, 0}},
+                             {"2000000000", {2000000000, 2000000000, 2000000000}}}));
 
 }  // namespace
 }  // namespace orb

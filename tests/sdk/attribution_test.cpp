@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/platform/preferences.h"
 #include "sdk/ads/ad_reports.h"
 #include "sdk/debug/sdk_categories.h"
 #include "support/test_engine.h"
@@ -47,6 +48,15 @@ TEST_F(AttributionTest, EmptyAnswersAreRetriedAtASteadyPace) {
     EXPECT_EQ(client.campaignRequests, 20);
     EXPECT_EQ(client.configuration.appToken, "secret-token");
     EXPECT_EQ(log.Count("secret"), 0);
+}
+
+TEST_F(AttributionTest, AnUnreadableSandboxSwitchIsToldOnceAndReadAsOff) {
+    Preferences::SetString("kavo_adjust_force_sandbox_mode", "yes");
+    const KavoAdjust& attribution = Start();
+    for (int read = 0; read < 3; ++read) EXPECT_FALSE(KavoAdjust::IsForceSandboxMode());
+    EXPECT_EQ(attribution.Environment(), AttributionEnvironment::Production);
+    EXPECT_EQ(log.Take("Failed to deserialize StoredPrefs key 'kavo_adjust_force_sandbox_mode' to type 'bool'"), 1);
+    EXPECT_EQ(Preferences::GetString("kavo_adjust_force_sandbox_mode"), "yes");
 }
 
 TEST_F(AttributionTest, AShortTokenIsHiddenAltogether) {

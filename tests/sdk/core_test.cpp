@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "sdk/bootstrapper.h"
+#include "sdk/debugger.h"
 #include "sdk/event_bus.h"
 #include "sdk/kavo_go.h"
 #include "sdk/kavo_prefs.h"
@@ -127,6 +128,12 @@ TEST_F(SdkTest, TheLogFollowsTheLevelInTheSettings) {
     AdDebugger::LogWarning("one");
     EXPECT_EQ(log.Count("[Ads] one"), 2);
     EXPECT_EQ(log.Count("two"), 0);
+}
+
+TEST(SdkLogTest, OutsideARunningGameEveryLineIsWritten) {
+    const LogCapture log;
+    AdDebugger::LogSilly("chatter");
+    EXPECT_EQ(log.Count("[Ads] chatter"), 1);
 }
 
 TEST_F(SdkTest, TheWaitForRemoteDataEndsWithItOrAfter20Seconds) {

@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/edit_scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "sdk/attribution/attribution.h"
+#include "sdk/debug/canvas_sdk_debugger.h"
 #include "sdk/debug/debug_value.h"
 #include "sdk/debug/flow_layout_group.h"
 #include "sdk/debug/input_elements.h"
+#include "sdk/debug/panel_elements.h"
 #include "support/test_engine.h"
 
 namespace orb {
@@ -42,6 +47,77 @@ TEST(EnumElementTest, ShowsTheChosenValueAndHasNoneOutOfRange) {
     element.Select(2);
     EXPECT_EQ(element.GetSelectedEnum(), std::nullopt);
     EXPECT_EQ(element.selectedName->text, "Iap");
+}
+
+/// As many fields as `count` says when it is asked.
+struct Counted final : DebuggerCategoryT<Counted> {
+    explicit Counted(const int& count) : count(count) {}
+    std::vector<DebuggerField> Fields() const override {
+        return std::vector<DebuggerField>(static_cast<size_t>(count), DebuggerField{"Field", "value"});
+    }
+    std::vector<DebuggerButton> Buttons() const override { return {{"Press", nullptr}}; }
+    const int& count;
+};
+
+TEST(CategoryGroupTest, RedrawsOnActivationAndTakesAwayOnlyWhatItMade) {
+    TestEngine game;
+    SceneObject& grid = Scene::Create("Grid");
+    grid.AddChild("Foreign");
+    SceneObject& holder = Scene::Create("Group");
+    auto& group = holder.Add<DebuggerCategoryGroup>();
+    group.txtCategoryName = holder.Add<Text>();
+    group.grid = grid;
+    group.debuggerElementField = {"Field", [](SceneObject& root) {
+                                      auto& field = root.Add<DebuggerElementField>();
+                                      field.title = root.AddChild("Title").Add<Text>();
+                                      field.value = root.AddChild("Value").Add<Text>();
+                                  }};
+    group.btnTemplate = {"Button", [](SceneObject& root) {
+                             root.Add<Button>();
+                             root.AddChild("Label").Add<Text>();
+                         }};
+    const auto shown = [&] {
+        game.RunFrames();
+        std::vector<std::string> names;
+        for (const SceneObject* child : grid.Children()) names.push_back(child->name);
+        return names;
+    };
+
+    int count = 2;
+    group.Set(std::make_unique<Counted>(count));
+    EXPECT_EQ(group.txtCategoryName->text, "Counted");
+    EXPECT_THAT(shown(), ElementsAre("Foreign", "Field", "Field", "Press"));
+    count = 1;
+    holder.SetActive(false);
+    EXPECT_THAT(shown(), ElementsAre("Foreign", "Field", "Field", "Press"));
+    holder.SetActive(true);
+    EXPECT_THAT(shown(), ElementsAre("Foreign", "Field", "Press"));
+    holder.Destroy();
+    EXPECT_THAT(shown(), ElementsAre("Foreign"));
+}
+
+TEST(PanelAuthoringTest, TheSampleTextShowsOnlyWhileThePanelIsAuthored) {
+    TestEngine game;
+    // Never shown, so that it needs no lists.
+    const auto build = [] {
+        auto& panel = Scene::Create("Panel").SetActive(false).Add<CanvasSdkDebugger>();
+        SceneObject& dialog = panel.Object().AddChild("Dialog").SetActive(false);
+        panel.dialogStringInfo = dialog.Add<DialogStringInfo>();
+        panel.dialogStringInfo->txtTitle = dialog.AddChild("Title").Add<Text>();
+        panel.dialogStringInfo->txtMessage = dialog.AddChild("Message").Add<Text>();
+        return Ref<CanvasSdkDebugger>(&panel);
+    };
+    {
+        EditScene authoring;
+        const Ref<CanvasSdkDebugger> panel = build();
+        panel->TestShowStringInfo();
+        EXPECT_TRUE(panel->dialogStringInfo->Object().IsActive());
+        EXPECT_EQ(panel->dialogStringInfo->txtTitle->text, "Test Title");
+        EXPECT_EQ(panel->dialogStringInfo->txtMessage->text, "This is a test content for the string info dialog.");
+    }
+    const Ref<CanvasSdkDebugger> played = build();
+    played->TestShowStringInfo();
+    EXPECT_FALSE(played->dialogStringInfo->Object().IsActive());
 }
 
 /// Lays children 20 high out in a group of 100 x 100 with gaps of 10. Gives each one's left, top and width.

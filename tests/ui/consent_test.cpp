@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/device.h"
+#include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "services/consent/wick_gdpr.h"
 #include "support/loopback_server.h"
@@ -59,6 +60,36 @@ TEST_F(ConsentTest, EveryFailureLeavesTheQuestionOpenUntilTheServiceAgrees) {
     EXPECT_THAT(request.body,
                 testing::StartsWith(R"({"App":1,"Platform":2,"Action":1,"DeviceId":")" + Device::InstallId()));
     EXPECT_THAT(request.body, testing::EndsWith(R"("Id5":"","Id5Type":0})"));
+    EXPECT_GE(log.Take("Stored consent cannot be parsed !"), 1);
+    EXPECT_EQ(log.Take("Backend response could not be parsed: "), 2);
+}
+
+/// Taps the consent dialog's privacy link, and gives what it opened.
+class PrivacyLinkTest : public ConsentTest {
+protected:
+    std::vector<std::string> TapLink() {
+        std::vector<std::string> opened;
+        Launch([&] {
+            DeviceProfile::Current().openUrl = [&](const std::string& url) { return opened.push_back(url), true; };
+        });
+        game->Tap("PrivacyPolicy");
+        return opened;
+    }
+};
+
+TEST_F(PrivacyLinkTest, OpensTheNoticeThatShipsWithTheGame) {
+    const std::vector<std::string> opened = TapLink();
+    ASSERT_EQ(opened.size(), 1);
+    const std::string prefix = "file://";
+    ASSERT_TRUE(opened[0].starts_with(prefix)) << opened[0];
+    const std::string notice = ReadFile(opened[0].substr(prefix.size())).value_or("");
+    EXPECT_THAT(notice, testing::AllOf(testing::HasSubstr("prefs.json"), testing::HasSubstr("analytics.jsonl"),
+                                       testing::HasSubstr("services.json"), testing::HasSubstr("Nothing, unless")));
+}
+
+TEST_F(PrivacyLinkTest, OpensTheAddressThatTheServicesName) {
+    WriteFileAtomically(dataFolder.PathOf("services.json"), Json{{"privacyUrl", "https://example.org/p"}}.dump());
+    EXPECT_THAT(TapLink(), testing::ElementsAre("https://example.org/p"));
 }
 
 TEST_F(ConsentTest, AServiceThatIsGoneIsAFailure) {

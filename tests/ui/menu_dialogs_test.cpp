@@ -22,7 +22,7 @@ TEST_F(MenuDialogsTest, ConsentNeedsTheAgeBoxAndLeadsToTheHelp) {
     Script("tap ConfirmAge\ntap ConfirmAge\nback\nwait 0.5");
     game->TapAt({0.02f, 0.02f});
     game->Wait(0.5);
-    EXPECT_THAT(game->Controls(), testing::ElementsAre("ConfirmAge"));
+    EXPECT_THAT(game->Controls(), testing::UnorderedElementsAre("ConfirmAge", "PrivacyPolicy"));
 
     Script("tap ConfirmAge\ntap Accept");
     ASSERT_TRUE(Sees("How to play"));
@@ -93,6 +93,21 @@ TEST_F(MenuDialogsTest, TheCrossPromotionGrowsRarerAndEnds) {
         UserPrefs::setDate("CrossPromoLastShown", Time::Utc() - TimeSpan::FromHours(row.hoursAgo));
         EXPECT_EQ(DialogCrossPromo::WillShow(), row.shows) << "case " << &row - cases;
     }
+}
+
+TEST_F(MenuDialogsTest, OnlyTheCrossPromotionOpensWithoutAnnouncingIt) {
+    LaunchToMenu();
+    int announced = 0;
+    GenericDialog::DialogEnabledEvent.Subscribe(&Shell(), [&] { ++announced; });
+    Shell().OpenModalDialog(*Shell().dialogCrossPromo, false);
+    game->Wait(0.5);
+    EXPECT_TRUE(Shell().dialogCrossPromo->Object().IsActive());
+    EXPECT_EQ(announced, 0);
+
+    Shell().CloseModalDialog(false);
+    Shell().OpenModalDialog(*Shell().dialogHelp, false);
+    game->Wait(0.5);
+    EXPECT_EQ(announced, 1);
 }
 
 TEST_F(MenuDialogsTest, TheShareCardCountsOnlyWhenItWasWritten) {

@@ -7,14 +7,14 @@
 #include "services/ads/rewarded_video.h"
 #include "services/social/social_network.h"
 #include "ui/dialog_test.h"
+#include "ui/dialogs/button_notifications.h"
+#include "ui/dialogs/dialog_finish.h"
 #include "ui/dialogs/dialog_notifications.h"
 #include "ui/displays/counters.h"
 #include "ui/shell/shell_parts.h"
 
 namespace orb {
 namespace {
-
-using testing::IsSupersetOf;
 
 /// The world outside: a social network and a source of videos, which answer on the next frame as they are told.
 struct OutsideWorld final : Component, ISocialNetwork, IRewardedVideo {
@@ -118,19 +118,38 @@ TEST_F(OffersTest, SharesAndVideosPayTheirLivesAndLeaveTheList) {
     EXPECT_TRUE(game->CanTap("Video"));
 }
 
-TEST_F(OffersTest, AFinishIsSharedWithItsCard) {
+TEST_F(OffersTest, TheOffersButtonSlidesAsideOnWholeUnitsWhenALevelStarts) {
+    LaunchToMenu();
+    const ButtonNotifications& button = *Shell().buttonNotifications;
+    const Vector2 home = button.buttonInAnchorPos;
+    const Vector2 aside = home - Vector2(250, 0);
+    ASSERT_EQ(button.rectTransform().AnchoredPosition(), home);
+    std::vector<Vector2> steps;
+    Script("tap button level 1\ntap Play");
+    ASSERT_TRUE(game->WaitUntil([&] {
+        steps.push_back(button.rectTransform().AnchoredPosition());
+        return steps.back() == aside;
+    }));
+    EXPECT_GT(std::ranges::count_if(steps, [&](Vector2 step) { return step != home && step != aside; }), 0)
+        << "it slides rather than jumps";
+    for (const Vector2& step : steps) EXPECT_EQ(step, glm::round(step));
+    EXPECT_FALSE(button.isActive);
+}
+
+TEST_F(OffersTest, AFinishOffersNoShareButItsHandlersShareTheCard) {
     LaunchConnected();
     EnterLevel();
     Script("autoplay");
     ASSERT_TRUE(Sees("Five stars!"));
     Script("tap Ok");
     ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("Menu"); })) << testing::PrintToString(game->Controls());
-    EXPECT_THAT(game->Controls(), IsSupersetOf({"Facebook", "Twitter", "Share"}));
+    for (const char* share : {"Facebook", "Twitter", "Share"}) EXPECT_FALSE(game->CanTap(share)) << share;
 
-    game->Tap("Twitter");
+    DialogFinish& finish = *Shell().dialogFinish;
+    finish.OnButtonShareTwitter();
     EXPECT_TRUE(IsLoadingShown());
     ASSERT_TRUE(game->WaitUntil([&] { return !world->posts.empty() && !IsLoadingShown(); }));
-    game->Tap("Share");
+    finish.OnButtonShareOther();
     ASSERT_TRUE(game->WaitUntil([&] { return world->posts.size() == 2 && !IsLoadingShown(); }));
     EXPECT_EQ(world->posts[0].platform, SharePlatform::Twitter);
     EXPECT_EQ(world->posts[1].platform, SharePlatform::Other);

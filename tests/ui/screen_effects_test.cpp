@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/scene_camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "game_support/game_test.h"
 #include "ui/effects/blurred_screen.h"
 #include "ui/effects/fade_to_black.h"
@@ -30,6 +31,29 @@ TEST_F(ScreenEffectsTest, TheSnapIsASmallPictureOfWhatTheCameraSees) {
     const Bitmap snap = effect->GetBlurredSnap();
     EXPECT_NEAR(snap.Width(), Screen::Width() / 10.0, 0.5);
     EXPECT_EQ(snap.At(5, 5), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(ScreenEffectsTest, ARunPutsTheBackdropInPlaceAndShowsItFromTheNextFrame) {
+    Ref<BlurredScreen> effect;
+    LaunchScene([&] {
+        effect = Scene::Create("Backdrop").Add<BlurredScreen>();
+        effect->sourceCamera = Scene::Create("Camera").Add<SceneCamera>();
+    });
+    game->Wait(0.1);
+    BlurredScreen::Show();
+    BlurredScreen::Hide();
+    effect->Object().SetActive(false);
+    BlurredScreen::Show();
+    EXPECT_TRUE(effect->Object().IsActive());
+    EXPECT_TRUE(effect->targetActive);
+    EXPECT_FALSE(effect->target->IsEnabled());
+    EXPECT_EQ(effect->Object().Position(), Vector3(0.5f, 0.5f, 0));
+    EXPECT_EQ(effect->Object().LocalScale(), kZero);
+    game->Wait(0.1);
+    EXPECT_TRUE(effect->target->IsEnabled());
+
+    BlurredScreen::Hide();
+    EXPECT_FALSE(effect->target->IsEnabled() || effect->targetActive);
 }
 
 TEST_F(ScreenEffectsTest, TheBlackQuadIsDrawnOnlyWhileItShows) {

@@ -17,6 +17,7 @@ struct Request {
     std::vector<std::string> courses;
     std::string png;
     std::vector<double> times;
+    std::string assets;  ///< Where the recorded runs go; the program's own asset folder when empty.
 };
 
 void AddRunOptions(CLI::App& command, Request& request) {
@@ -51,7 +52,7 @@ std::vector<Job> RecordJobs(const Request& request) {
     std::vector<Job> jobs;
     for (const std::string& course : AssetFiles::List("courses/race")) {
         for (int number = 1; number <= kRunsPerRace; ++number) {
-            jobs.push_back([course, number, &request] { return Record(course, number, request.run); });
+            jobs.push_back([course, number, &request] { return Record(course, number, request.run, request.assets); });
         }
     }
     return jobs;
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     AddRunOptions(prove, request);
 
     CLI::App& record = *parser.add_subcommand("record", "Record the opponents of every race map");
+    record.add_option("--into", request.assets, "The asset folder to write them into, when not the program's own");
 
     CLI::App& shot = *parser.add_subcommand("shot", "Draw a course from above");
     shot.add_option_function<std::string>("FILE", [&](const std::string& file) { request.courses = {file}; })

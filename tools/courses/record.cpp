@@ -24,13 +24,14 @@ drive::Skill SkillOf(int number) {
 
 }  // namespace
 
-bool Record(const std::string& course, int number, RunOptions options) {
+bool Record(const std::string& course, int number, RunOptions options, const std::string& assetFolder) {
     options.skill = SkillOf(number);
     options.seed += number;
     CourseRun run(course, options);
 
     auto& recorder = Scene::Create("Recorder").Add<GameRecorder>();
-    const std::string path = AssetFiles::Path(RaceRunAsset(course, number));
+    const std::string asset = RaceRunAsset(course, number);
+    const std::string path = assetFolder.empty() ? AssetFiles::Path(asset) : assetFolder + '/' + asset;
     recorder.filePath = path.substr(0, path.rfind('/') + 1);
     recorder.fileName = path.substr(recorder.filePath.size());
 

@@ -37,11 +37,18 @@ void ReachArenaMenu(Driver& driver) {
 }
 
 bool OpenNextArenaLevel(Driver& driver) {
+    constexpr int kTaps = 3;
+    constexpr double kPopupSeconds = 2;
     const auto level = ScrollLevels::GetHighlightLevel();
     if (!IsMenuReady() || !level) return false;
     const std::string cell = fmt::format("button level {}", *level);
-    ScrollTo(driver, cell);
-    driver.Tap(cell);
+    // A notice that comes up late, such as that of a newly opened arena, takes the first tap and closes.
+    for (int tap = 1; tap <= kTaps; ++tap) {
+        ScrollTo(driver, cell);
+        driver.Tap(cell);
+        if (tap == kTaps || driver.WaitUntil([&driver] { return driver.CanTap("Play"); }, kPopupSeconds)) break;
+        ReachArenaMenu(driver);
+    }
     return true;
 }
 

@@ -13,7 +13,7 @@ class GamePlay;
 struct PlayRig;
 
 /// The menu's entries. Each has its place and its look in screens/menu.cpp.
-enum class MenuEntry { Daily, Bonus, Pass, Missions, Spin, Event, Offer, Ticket, View, Balls, Themes, Slots, Store };
+enum class MenuEntry { Daily, Bonus, Pass, Missions, Spin, Event, Offer, Ticket, View, Balls, Themes, Store };
 
 /// What the screens of the play scene are built into.
 struct ScreenContext {

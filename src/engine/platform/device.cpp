@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <filesystem>
 #include <random>
 #include <string_view>
+
+#include <fmt/core.h>
 
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
@@ -45,6 +49,19 @@ bool IsSafeToOpen(std::string_view url) {
            std::ranges::none_of(url, [](unsigned char byte) { return byte <= ' '; });
 }
 
+/// Every byte but letters, digits and "/-._~" is written as %XX, so that no path reads as more than a path.
+std::string FileUrl(std::string_view path) {
+    std::string url = "file://";
+    for (const unsigned char byte : path) {
+        if (std::isalnum(byte) || std::string_view("/-._~").find(static_cast<char>(byte)) != std::string_view::npos) {
+            url += static_cast<char>(byte);
+        } else {
+            url += fmt::format("%{:02X}", byte);
+        }
+    }
+    return url;
+}
+
 }  // namespace
 
 DeviceProfile& DeviceProfile::Current() {
@@ -84,6 +101,14 @@ bool Device::IsNetworkReachable() {
 bool Device::OpenUrl(const std::string& url) {
     if (IsSafeToOpen(url)) return DeviceProfile::Current().openUrl(url);
     Log::Warning("Not opening \"{}\": it is no http, https or market address", url);
+    return false;
+}
+
+bool Device::OpenFile(const std::string& path) {
+    std::error_code ignored;
+    const bool isFile = path.starts_with('/') && std::filesystem::is_regular_file(path, ignored);
+    if (isFile) return DeviceProfile::Current().openUrl(FileUrl(path));
+    Log::Warning("Not opening \"{}\": it is no file of the game's", path);
     return false;
 }
 

@@ -28,6 +28,9 @@ public:
     /// Hands an http, https or market address to the desktop, never through a shell. Any other is refused
     /// with a warning. Gives whether it was handed over.
     static bool OpenUrl(const std::string& url);
+    /// Hands a file that ships with the game, by its absolute path, to the desktop's viewer for its kind. A path
+    /// that is not absolute, or names no file, is refused with a warning. Gives whether it was handed over.
+    static bool OpenFile(const std::string& path);
 
     /// A desktop has nothing that shakes, so only a `DeviceProfile` can make anything of this.
     static void Vibrate(std::chrono::milliseconds duration);

@@ -53,16 +53,26 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view content, Durability durability) {
+    const auto failure = TryWriteFileAtomically(path, content, durability);
+    if (failure) failure->Report();
+    return !failure;
+}
+
+std::optional<WriteFailure> TryWriteFileAtomically(const std::string& path, std::string_view content,
+                                                   Durability durability) {
     const std::string draft = path + ".tmp";
     if (!WriteNewFile(draft, content, durability) || ::rename(draft.c_str(), path.c_str()) != 0) {
         const int error = errno;
-        Log::Write(IsTroubleOfTheMachine(error) ? LogLevel::Warning : LogLevel::Error,
-                   fmt::format("Cannot write {}: {}", path, std::strerror(error)));
         ::unlink(draft.c_str());
-        return false;
+        return WriteFailure{fmt::format("Cannot write {}: {}", path, std::strerror(error)),
+                            IsTroubleOfTheMachine(error)};
     }
     if (durability == Durability::Synced) SyncFolderOf(path);
-    return true;
+    return std::nullopt;
+}
+
+void WriteFailure::Report() const {
+    Log::Write(isTroubleOfTheMachine ? LogLevel::Warning : LogLevel::Error, message);
 }
 
 TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "orbfall-XXXXXX") {

@@ -17,6 +17,18 @@ enum class Durability { Synced, Cached };
 /// warning when the disk is full or shut to us, and otherwise as an error.
 bool WriteFileAtomically(const std::string& path, std::string_view content, Durability durability = Durability::Synced);
 
+/// Why a write failed, and whether that is the machine's trouble (a full disk, or one shut to us) or a fault of ours.
+struct WriteFailure {
+    std::string message;
+    bool isTroubleOfTheMachine = false;
+
+    void Report() const;
+};
+
+/// The same without logging, so that any thread may call it.
+std::optional<WriteFailure> TryWriteFileAtomically(const std::string& path, std::string_view content,
+                                                   Durability durability = Durability::Synced);
+
 /// A new, empty folder that is removed with everything in it when this object goes.
 class TemporaryFolder {
 public:

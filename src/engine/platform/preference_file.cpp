@@ -66,11 +66,16 @@ PreferenceValues PreferenceFile::Load() const {
 }
 
 bool PreferenceFile::Save(const PreferenceValues& values) const {
-    const std::string text = Format(values);
-    if (!WriteFileAtomically(path_, text)) return false;
+    const auto failure = Write(Format(values));
+    if (failure) failure->Report();
+    return !failure;
+}
+
+std::optional<WriteFailure> PreferenceFile::Write(const std::string& text) const {
+    if (auto failure = TryWriteFileAtomically(path_, text)) return failure;
     // The copy need not wait for the disk: should the power fail now, the file itself is already safe.
-    WriteFileAtomically(BackupPath(), text, Durability::Cached);
-    return true;
+    TryWriteFileAtomically(BackupPath(), text, Durability::Cached);
+    return std::nullopt;
 }
 
 PreferenceValues PreferenceFile::Recover() const {

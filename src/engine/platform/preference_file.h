@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/platform/files.h"
+
 namespace orb {
 
 using PreferenceValue = std::variant<int, float, std::string>;
@@ -19,6 +21,8 @@ public:
     /// No file means a first launch. A damaged one is set aside and replaced by the last good copy.
     PreferenceValues Load() const;
     bool Save(const PreferenceValues& values) const;
+    /// Writes a store as `Format` gave it. It logs nothing, so that any thread may call it.
+    std::optional<WriteFailure> Write(const std::string& text) const;
 
     /// Nothing unless `text` is a store whose every value is an integer, a finite float or a text.
     static std::optional<PreferenceValues> Parse(std::string_view text);

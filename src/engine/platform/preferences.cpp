@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.h"
 
+#include "engine/platform/background_writer.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preference_file.h"
 #include "engine/scene/engine.h"
@@ -29,17 +30,35 @@ public:
     void Delete(std::string_view key) { changed_ |= values_.erase(std::string(key)) > 0; }
 
     bool Save() {
+        writer_.Wait();
+        TakeFailure();
         if (changed_ && file_.Save(values_)) changed_ = false;
         return !changed_;
+    }
+
+    void StartSave() {
+        TakeFailure();
+        if (!changed_) return;
+        writer_.Start(PreferenceFile::Format(values_));
+        changed_ = false;
     }
 
     void OnBackground(bool) override { Save(); }
     void OnQuit() override { Save(); }
 
 private:
+    /// A write that failed in the background is reported here, and made again by the next save.
+    void TakeFailure() {
+        if (const auto failure = writer_.TakeFailure()) {
+            failure->Report();
+            changed_ = true;
+        }
+    }
+
     PreferenceFile file_{DataFolder::PathOf("prefs.json")};
     PreferenceValues values_ = file_.Load();
     bool changed_ = false;
+    BackgroundWriter writer_{[this](const std::string& text) { return file_.Write(text); }};
 };
 
 PreferenceStore& Store() {
@@ -86,6 +105,10 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 
 bool Preferences::Save() {
     return Store().Save();
+}
+
+void Preferences::StartSave() {
+    Store().StartSave();
 }
 
 }  // namespace orb

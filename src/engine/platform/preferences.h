@@ -24,6 +24,9 @@ public:
 
     /// Writes the store now if anything changed. A failure is logged, gives false and is tried again next time.
     static bool Save();
+    /// The same on a thread of its own, so that the frame does not wait for the disk. A failure is logged and
+    /// tried again by the next call of either. `Save`, and so the background and quit hooks, wait for it to end.
+    static void StartSave();
 };
 
 }  // namespace orb

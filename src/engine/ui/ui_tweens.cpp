@@ -33,8 +33,14 @@ Tween Fill(Image& image, float to, float duration) {
     return TweenField(image, image.fillAmount, to, duration);
 }
 
-Tween MoveAnchored(RectTransform& transform, Vector2 to, float duration) {
-    return TweenRect(transform, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, duration);
+Tween MoveAnchored(RectTransform& transform, Vector2 to, float duration, bool snapping) {
+    if (!snapping) {
+        return TweenRect(transform, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to,
+                         duration);
+    }
+    return TweenRect(
+        transform, &RectTransform::AnchoredPosition,
+        [](RectTransform* rect, Vector2 place) { rect->SetAnchoredPosition(glm::round(place)); }, to, duration);
 }
 
 Tween Resize(RectTransform& transform, Vector2 to, float duration) {

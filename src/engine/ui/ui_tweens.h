@@ -18,7 +18,8 @@ Tween Fade(CanvasGroup& group, float to, float duration);
 Tween Fade(Graphic& graphic, float to, float duration);
 Tween Tint(Graphic& graphic, const Color& to, float duration);
 Tween Fill(Image& image, float to, float duration);
-Tween MoveAnchored(RectTransform& transform, Vector2 to, float duration);
+/// With `snapping`, every step lands on whole units, as a crisp sprite wants.
+Tween MoveAnchored(RectTransform& transform, Vector2 to, float duration, bool snapping = false);
 /// Of the size delta.
 Tween Resize(RectTransform& transform, Vector2 to, float duration);
 

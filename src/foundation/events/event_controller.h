@@ -8,6 +8,8 @@ namespace orb {
 /// The one channel of named notifications.
 class EventController final : public Singleton<EventController>, public IEventHandler {
 public:
+    static constexpr std::string_view kNamespace = "BaseProject.";
+
     /// Warns when nobody listens.
     void Notify(EventList::EventName eventName, const EventArguments& p = {}) override;
     /// Notifies after some game time; start it on the controller.

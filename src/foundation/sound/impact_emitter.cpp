@@ -23,9 +23,17 @@ SoundSource& AddPositionalSource(SceneObject& object, SoundClipPtr clip) {
     return source;
 }
 
-void ImpactEmitter::SetUp() {
+void ImpactEmitter::SetUp(SoundSource* own) {
     rigidbody = Object().Get<RigidBody>();
-    soundSource = AddPositionalSource(Object(), sound);
+    if (!own) {
+        soundSource = AddPositionalSource(Object(), sound);
+        return;
+    }
+    own->SetClip(sound);
+    own->loop = false;
+    own->maxDistance = kEarshot;
+    own->dopplerLevel = kDopplerLevel;
+    soundSource = *own;
 }
 
 void ImpactEmitter::PlayHit(float loudness) const {

@@ -19,8 +19,8 @@ public:
     float soundScale = 1;
 
 protected:
-    /// Finds the body and adds the source.
-    void SetUp();
+    /// Finds the body and adds the source, or else takes `own` for it, with the same settings.
+    void SetUp(SoundSource* own = nullptr);
     /// Plays `sound` once at `loudness` times `soundScale`.
     void PlayHit(float loudness) const;
 

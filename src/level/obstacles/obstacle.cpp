@@ -1,5 +1,7 @@
 #include "level/obstacles/obstacle.h"
 
+#include "engine/scene/scene_object.h"
+
 namespace orb {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr float kVolumePerSpin = 0.5f;
 
 void Obstacle::OnFirstFrame() {
     sound = soundHit;
-    SetUp();
+    SetUp(Object().Get<SoundSource>());
 }
 
 void Obstacle::OnContactBegin(const Collision&) {

@@ -75,8 +75,9 @@ void GameUI::WatchForStartDrag() {
     EventManager::FireOneTouchBegin(Vector3(pointer.position, 0));
 }
 
+// Only the idle menu and the few screens that have a way back answer the key; during play it does nothing.
 void GameUI::OnBackKey() {
-    if (IsCovered() || !UiInput::IsEnabled()) return;
+    if (IsShown(pn_GamePlay) || IsCovered() || !UiInput::IsEnabled()) return;
     if (const MenuScreen* screen = MenuScreen::Topmost()) {
         if (screen->onBack) screen->onBack();
     } else if (!check_tap) {

@@ -32,7 +32,6 @@ void GameUI::OpenMenu() {
 }
 
 void GameUI::LeaveMenuFor(const Ref<SceneObject>& screen) {
-    Countdown(false);
     CloseMenu();
     SetShown(screen, true);
     Audio::PlaySoundButton();
@@ -43,7 +42,6 @@ void GameUI::ReturnToMenuFrom(const Ref<SceneObject>& screen) {
     objbarlevel->SetActive(true);
     key_bar->SetActive(true);
     ReopenMenu();
-    Countdown(true);
     Audio::PlaySoundButton();
 }
 
@@ -68,6 +66,7 @@ bool GameUI::IsBattlePassOpen() const {
 
 void GameUI::Btn_BattlePass() {
     if (IsBattlePassOpen()) {
+        Countdown(false);
         LeaveMenuFor(pn_BattlePass.Get());
         key_bar->SetActive(false);
     } else {
@@ -83,22 +82,28 @@ void GameUI::Back_BattlePass() {
 
 void GameUI::Complete_Back_BattlePass() {
     ReturnToMenuFrom(pn_BattlePass.Get());
+    Countdown(true);
 }
 
 void GameUI::btn_CoinBonus() {
+    Countdown(false);
     LeaveMenuFor(nullptr);
 }
 
 void GameUI::BTN_SPin() {
+    Countdown(false);
     LeaveMenuFor(pn_Spin);
     ReportClick("spin");
 }
 
 void GameUI::BackSpin() {
     ReturnToMenuFrom(pn_Spin);
+    Countdown(true);
 }
 
+// The idle ads stay off after the event, until the menu is next loaded.
 void GameUI::BTN_EventHalloween() {
+    Countdown(false);
     LeaveMenuFor(pn_Event);
 }
 

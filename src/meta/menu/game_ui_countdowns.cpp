@@ -25,8 +25,11 @@ Routine GameUI::Time_Show() {
     Check_Showadsmenu();
 }
 
+// The buttons that open the spin, the pass, the shops, the store and the event stop the countdown; the daily bonus,
+// the settings and the quit panel let it run, and the ad comes over them.
 void GameUI::Check_Showadsmenu() {
-    const bool isIdle = IsShown(pn_Menu) && isready() && !IsCovered();
+    const bool isIdle = IsShown(pn_Menu) && !IsShown(pn_GamePlay) && !IsShown(pn_Spin) &&
+                        !IsShown(pn_BattlePass.IfBuilt()) && !IsCovered();
     const bool isDue = std::exchange(time_showads, Remote().time_showadsmenu) < 0;
     if (!isIdle || !isDue || PlayerData().level < Remote().lv_adsmenu) return Countdown(true);
 

@@ -91,8 +91,11 @@ void GameUI::Complete_Exit() {
 void GameUI::Complete_Halloween() {
     GameManager::Instance->ClearCurrentMap();
     LeaveLevelEvent();
-    // The event's own screen is what the player comes back to.
-    LeaveMenuFor(pn_Event);
+    objbarlevel->SetActive(false);
+    // The event's own screen, which went away when its level began, is what the player comes back to, over the
+    // closed menu. The idle countdown that the menu started runs on.
+    CloseMenu();
+    SetShown(pn_Event, true);
 }
 
 void GameUI::LeaveLevelEvent() {

@@ -18,6 +18,7 @@ constexpr int kLevelsPerSuggestion = 10;
 }  // namespace
 
 void GameUI::BTN_Store() {
+    Countdown(false);
     LeaveMenuFor(nullptr);
     popupStore->Show(TypeRequestOpen::Menu);
     ReportClick("store");
@@ -37,6 +38,7 @@ void GameUI::BTN_SHopBall() {
 
 void GameUI::EnterShop() {
     AnimCamera(true);
+    Countdown(false);
     LeaveMenuFor(nullptr);
 }
 

@@ -10,17 +10,21 @@
 namespace orb {
 
 void FlyEffect::OnFirstFrame() {
-    GameManager::Instance->OnBeforeSave.Subscribe(this, &FlyEffect::Settle);
+    GameManager::Instance->OnBeforeSave.Subscribe(this, &FlyEffect::AddOwed);
+}
+
+void FlyEffect::AddOwed(Data_User& record) const {
+    balance(record) += owed;
 }
 
 void FlyEffect::PayOnLanding(int amount) {
     owed += amount;
-    Burst(amount);
+    Burst();
 }
 
 void FlyEffect::PayAtOnce(int amount) {
     balance(PlayerData()) += amount;
-    Burst(amount);
+    Burst();
 }
 
 void FlyEffect::Pay(int amount) {
@@ -29,13 +33,15 @@ void FlyEffect::Pay(int amount) {
     balance(PlayerData()) += amount;
 }
 
-void FlyEffect::Burst(int amount) {
-    landingsLeft = std::clamp<int>(std::max(amount, owed), 0, std::ssize(star));
+// Every start launches the whole set again from the first sprite; what the sprites cut short still owed is shared
+// among the new landings, so the amount paid stays exact.
+void FlyEffect::Burst() {
+    landingsLeft = static_cast<int>(std::ssize(star));
     if (landingsLeft == 0) Settle();
     for (int i = 0; i < std::ssize(star); ++i) {
         Tween::KillAll(star[i].Get());
         star[i]->SetActive(false);
-        if (i < landingsLeft) Launch(*star[i], static_cast<float>(i) * timeDelay);
+        Launch(*star[i], static_cast<float>(i) * timeDelay);
     }
 }
 

@@ -17,7 +17,7 @@ class UiParticles;
 class FlyEffect final : public Component {
 public:
     int& (*balance)(Data_User&) = nullptr;  ///< Picks the resource from the record.
-    std::vector<Ref<SceneObject>> star;     ///< A burst takes one for each unit paid, as far as they go.
+    std::vector<Ref<SceneObject>> star;     ///< Every burst launches them all, one landing each.
     Ref<SceneObject> end;                   ///< The counter.
 
     Vector2 xRan{-190, 190};  ///< Where a sprite appears, from the effect's own place.
@@ -43,11 +43,12 @@ public:
     void OnDisable() override { Settle(); }
 
 private:
-    void Burst(int amount);
+    void Burst();
     void Launch(SceneObject& sprite, float delay);
     void Land(SceneObject& sprite);
     void Pay(int amount);
     void Settle() { Pay(owed); }
+    void AddOwed(Data_User& record) const;
 
     int owed = 0;
     int landingsLeft = 0;

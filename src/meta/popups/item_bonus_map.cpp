@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "meta/game_manager.h"
 #include "meta/menu/game_ui.h"
+#include "meta/popups/prizes/popup_slot_machine.h"
 #include "meta/popups/reward_effects.h"
 #include "meta/service_calls.h"
 #include "play/ball/ball_behaviour.h"
@@ -44,6 +45,7 @@ void ItemBonusMaP::OnTriggerExit(Collider& other) {
 
 void ItemBonusMaP::ClickBtn() {
     constexpr const char* kPlacements[] = {"itemCoinMap", "itemSlotMachineMap", "itemCardMap"};
+    if (id_item == Kind::SlotMachine) GameUI::Instance().pn_Slotmachine->Require<PopupSlotMachine>().Prepare();
     ShowRewardedAd(kPlacements[static_cast<int>(id_item)], *this, &ItemBonusMaP::Grant);
 }
 

@@ -112,10 +112,11 @@ void PopupComplete::GiftBox() {
 
 void PopupComplete::BackToMenu() {
     Hide();
-    // Before the menu asks for its map. That is a fresh one, since a prize level can advance the player.
+    // The numbered level waited, hidden, under the prize level, and the menu shows it again. The loads are released
+    // first, so as not to cut short the one that the menu starts when it has no level to show.
+    GameManager::Instance->ClearCurrentMap();
     GameManager::Instance->ClearCurrentMapRace();
-    GameUI::Instance().BackToMenu();
-    GameUI::Instance().LoadOwnLook();
+    GameUI::Instance().LoadUI_menu();
 }
 
 }  // namespace orb

@@ -83,7 +83,9 @@ void Init_ball::InitBall() {
 }
 
 void BallFollow::OnAfterFrame() {
+    constexpr float kMagnetHeight = 0.5f;
     if (img_race->IsActive()) FloatOver(*img_race, target->Position());
+    if (img_magnet) img_magnet->SetPosition(target->Position() + kUp * kMagnetHeight).SetRotation(Camera().Rotation());
     std::vector<PlaceLabel*> labels{&img_race->Require<PlaceLabel>()};
     for (const Ref<RaceBall>& racer : GamePlay::Instance().listballrace) {
         if (racer) labels.push_back(&racer->img_race->Require<PlaceLabel>());

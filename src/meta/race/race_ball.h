@@ -42,6 +42,7 @@ class BallFollow final : public Singleton<BallFollow> {
 public:
     Ref<SceneObject> target;
     Ref<SceneObject> img_race;
+    Ref<SceneObject> img_magnet;  ///< Stands on the ball while a magnet runs.
 
     void OnFrame() override { Object().SetPosition(target->Position()); }
     void OnAfterFrame() override;

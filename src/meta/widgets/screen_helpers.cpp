@@ -1,7 +1,6 @@
 #include "meta/widgets/screen_helpers.h"
 
 #include "engine/anim/animator.h"
-#include "engine/platform/device.h"
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
 #include "foundation/sound/audio.h"
@@ -29,7 +28,7 @@ void PanelPause::ClosePopup() {
 }
 
 void PopupSetting::OnClickPolicyButton() {
-    Device::OpenUrl(ServiceSettings::Current().privacyUrl);
+    OpenPrivacyNotice();
 }
 
 void UI_Snow::OnCreate() {

@@ -16,16 +16,16 @@ namespace orb {
 namespace {
 
 constexpr int kRemoteDefault = 5;
-constexpr int kLargestBuffer = 20;
 constexpr int kFastestRefreshSeconds = 1;
-constexpr int kSlowestRefreshSeconds = 3600;
 constexpr int kBannerBufferSize = 4;
 
-int RemoteNumber(std::string_view key, int min, int max) {
+/// The remote value, kept no lower than `least`. Below it the value would break the network: a banner that
+/// refreshed at every frame, or a buffer of less than nothing.
+int RemoteNumber(std::string_view key, int least) {
     const IRemoteConfig* config = IRemoteConfig::Global();
     if (!config) return kRemoteDefault;
     try {
-        return std::clamp(Utils::ParseInt(config->GetRemoteConfigData(key, std::to_string(kRemoteDefault))), min, max);
+        return std::max(Utils::ParseInt(config->GetRemoteConfigData(key, std::to_string(kRemoteDefault))), least);
     } catch (const FormatError&) {
         return kRemoteDefault;
     }
@@ -79,8 +79,7 @@ void AdAdmobDefault::OnAdsInitialized(const std::vector<AdapterStatus>& adapters
 }
 
 void AdAdmobDefault::InitBanner(IAdNetwork& network) {
-    const int refreshSeconds =
-        RemoteNumber(AdmobBannerRefreshRateRemoteConfigKey, kFastestRefreshSeconds, kSlowestRefreshSeconds);
+    const int refreshSeconds = RemoteNumber(AdmobBannerRefreshRateRemoteConfigKey, kFastestRefreshSeconds);
     const auto onPaid = [this](const AdValue& value) {
         AdReports::ImpressionSuccessEvent(value, {EAdFormat::Banner, units.bannerId},
                                           bannerView ? bannerView->SourceName() : "");
@@ -98,8 +97,8 @@ void AdAdmobDefault::InitBanner(IAdNetwork& network) {
 }
 
 void AdAdmobDefault::PreLoad(IAdNetwork& network) {
-    network.Preload({{Interstitial(), RemoteNumber(InterstitialPreloadBufferSizeRemoteConfigKey, 0, kLargestBuffer)},
-                     {RewardedVideo(), RemoteNumber(RewardedVideoPreloadBufferSizeRemoteConfigKey, 0, kLargestBuffer)}},
+    network.Preload({{Interstitial(), RemoteNumber(InterstitialPreloadBufferSizeRemoteConfigKey, 0)},
+                     {RewardedVideo(), RemoteNumber(RewardedVideoPreloadBufferSizeRemoteConfigKey, 0)}},
                     AdReports::Loaded);
     AdTrack::StartOpportunity(EAdFormat::Interstitial);
     AdTrack::StartOpportunity(EAdFormat::RewardedVideo);

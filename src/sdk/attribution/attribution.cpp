@@ -2,6 +2,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/system.h"
 #include "engine/scene/time.h"
 #include "sdk/enum_name.h"
 #include "sdk/kavo_prefs.h"
@@ -16,8 +17,13 @@ constexpr std::chrono::seconds kIdTimeout{10};
 constexpr double kCampaignRetrySeconds = 5;
 constexpr size_t kShownTokenLength = 4;
 
-KavoPrefs<bool> ForceSandboxMode() {
-    return {"kavo_adjust_force_sandbox_mode", false};
+/// One switch for the run, so that its stored value is read, and any fault in it told, once.
+struct SandboxSwitch final : System {
+    KavoPrefs<bool> forceSandboxMode{"kavo_adjust_force_sandbox_mode", false};
+};
+
+KavoPrefs<bool>& ForceSandboxMode() {
+    return Engine::Get<SandboxSwitch>().forceSandboxMode;
 }
 
 bool IsBlank(std::string_view text) {

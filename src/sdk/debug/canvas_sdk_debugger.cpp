@@ -36,6 +36,11 @@ void CanvasSdkDebugger::Back() {
     (dialog.IsActive() ? dialog : Object()).SetActive(false);
 }
 
+void CanvasSdkDebugger::TestShowStringInfo() {
+    if (!Object().IsEditing()) return;
+    dialogStringInfo->Show("Test Title", "This is a test content for the string info dialog.");
+}
+
 void CanvasSdkDebugger::OnEnable() {
     dialogStringInfo->Object().SetActive(false);
     InitializeValidators();

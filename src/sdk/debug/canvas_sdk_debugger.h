@@ -20,6 +20,8 @@ public:
 
     /// Closes the dialog if that is open, else the panel.
     void Back();
+    /// An authoring action, "Test Show String Info": the dialog with a sample text. In play it does nothing.
+    void TestShowStringInfo();
 
     void OnEnable() override;
 

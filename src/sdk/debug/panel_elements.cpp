@@ -54,22 +54,34 @@ void DebuggerCategoryGroup::Set(std::unique_ptr<IDebuggerCategory> shown) {
 void DebuggerCategoryGroup::DrawDebugger() {
     if (!category) return;
     txtCategoryName->text = category->Name();
-    for (SceneObject* element : grid->Children()) element->DestroyNow();
+    ClearDynamicElements();
     for (const DebuggerField& field : category->Fields()) CreateField(field);
     for (const auto& [name, value] : category->ObjectFields())
         CreateField({name, ClassUtility::GetStringDebugData(value)});
     for (const DebuggerButton& button : category->Buttons()) CreateButton(button);
 }
 
+void DebuggerCategoryGroup::ClearDynamicElements() {
+    for (const Ref<SceneObject>& element : dynamicElements) {
+        if (element) element->Destroy();
+    }
+    dynamicElements.clear();
+}
+
+SceneObject& DebuggerCategoryGroup::CreateElement(const Template& element, const std::string& name) {
+    SceneObject& made = element.Instantiate(grid.Get());
+    made.name = ControlName(name);
+    made.SetActive(true);
+    dynamicElements.emplace_back(made);
+    return made;
+}
+
 void DebuggerCategoryGroup::CreateField(const DebuggerField& field) {
-    SceneObject& element = debuggerElementField.Instantiate(grid.Get());
-    element.name = ControlName(field.Name);
-    element.Require<DebuggerElementField>().Set(field);
+    CreateElement(debuggerElementField, field.Name).Require<DebuggerElementField>().Set(field);
 }
 
 void DebuggerCategoryGroup::CreateButton(const DebuggerButton& button) {
-    SceneObject& element = btnTemplate.Instantiate(grid.Get());
-    element.name = ControlName(button.Name);
+    SceneObject& element = CreateElement(btnTemplate, button.Name);
     Ref(element.GetInTree<Text>())->text = button.Name;
     if (button.Action) element.Require<Button>().Bind(*this, button.Action);
 }

@@ -51,13 +51,20 @@ public:
     Ref<SceneObject> grid;
 
     void Set(std::unique_ptr<IDebuggerCategory> shown);
+    /// Makes the category's fields and buttons afresh, in place of those that it made before.
     void DrawDebugger();
+    void ClearDynamicElements();
+
+    void OnEnable() override { DrawDebugger(); }
+    void OnDestroy() override { ClearDynamicElements(); }
 
 private:
     void CreateField(const DebuggerField& field);
     void CreateButton(const DebuggerButton& button);
+    SceneObject& CreateElement(const Template& element, const std::string& name);
 
     std::unique_ptr<IDebuggerCategory> category;
+    std::vector<Ref<SceneObject>> dynamicElements;  ///< What it made; anything else under `grid` is left alone.
 };
 
 class DialogStringInfo final : public Component {

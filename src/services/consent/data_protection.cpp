@@ -33,7 +33,7 @@ std::optional<ConsentData> RecordIn(const HttpResponse& response) {
         if (answer.at("Status").get<int>() != kBackendSuccess || answer["ConsentData"].is_null()) return std::nullopt;
         return ConsentData::FromJson(answer["ConsentData"]);
     } catch (const Json::exception&) {
-        Log::Warning("Backend response could not be parsed: {}", response.body);
+        Log::Error("Backend response could not be parsed: {}", response.body);
         return std::nullopt;
     }
 }
@@ -143,7 +143,7 @@ std::optional<ConsentData> DataProtection::GetStoredConsentData() {
         const std::string text = UserPrefs::getString(Config::storedPrefsKey, "");
         if (!text.empty()) record = ConsentData::FromJson(Json::parse(text));
     } catch (const Json::exception&) {
-        Log::Warning("Stored consent cannot be parsed !");
+        Log::Error("Stored consent cannot be parsed !");
     }
     Trace("GetStoredConsentData", record ? record->ToString() : "ConsentData not found");
     return record;

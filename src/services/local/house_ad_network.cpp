@@ -43,8 +43,10 @@ void HouseAdNetwork::Initialize(const std::vector<std::string>& /*testDevices*/,
 void HouseAdNetwork::Preload(const std::vector<PreloadConfiguration>& configurations,
                              std::function<void(const AdUnit&)> onAvailable) {
     onAdAvailable = std::move(onAvailable);
+    // However large a buffer is asked for, the house holds no more ads of a kind than it has room for.
+    constexpr int kRoom = 20;
     for (const auto& [unit, bufferSize] : configurations) {
-        for (int i = 0; i < bufferSize && Serves(unit.format); ++i) LoadOne(unit);
+        for (int i = 0; i < std::min(bufferSize, kRoom) && Serves(unit.format); ++i) LoadOne(unit);
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kSlideInSeconds = 0.3f;
 constexpr float kSlideOutSeconds = 0.1f;
-constexpr Vector2 kSlideOutOffset{0, 250};  ///< Up out of the top bar.
+constexpr Vector2 kSlideOutOffset{-250, 0};
 constexpr float kDelayAfterSlide = 0.1f;
 constexpr float kDelayAfterChange = 0.3f;
 
@@ -58,7 +58,7 @@ void ButtonNotifications::SlideOut() {
 
 Tween ButtonNotifications::SlideTo(Vector2 position, float seconds) {
     tweenMove.Kill();
-    return tweenMove = tween::MoveAnchored(rectTransform(), position, seconds);
+    return tweenMove = tween::MoveAnchored(rectTransform(), position, seconds, true);
 }
 
 }  // namespace orb

@@ -18,6 +18,8 @@ public:
     Ref<Text> badgeLabel;
     Sprite spriteBadgeOff, spriteBadgeOn;
     bool hasBadge = false;
+    Vector2 buttonInAnchorPos;  ///< Its place in the menu.
+    bool isActive = false;      ///< It has slid in.
 
     void RefreshBadge();
     void RefreshBadge(float delay);
@@ -32,8 +34,6 @@ private:
     void ShowBadge(bool shown);
     Tween SlideTo(Vector2 position, float seconds);
 
-    Vector2 buttonInAnchorPos;
-    bool isActive = false;  ///< It has slid in.
     bool badgeRefreshing = false;
     Tween tweenMove;
 };

@@ -1,6 +1,5 @@
 #include "ui/dialogs/consent_dialogs.h"
 
-#include "engine/platform/device.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "services/service_settings.h"
@@ -8,7 +7,7 @@
 namespace orb {
 
 void DialogConsent::OnPrivacyLink() {
-    Device::OpenUrl(ServiceSettings::Current().privacyUrl);
+    OpenPrivacyNotice();
 }
 
 void DialogConsent::SetInteractable(bool state) {

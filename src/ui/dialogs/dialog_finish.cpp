@@ -38,7 +38,7 @@ void DialogFinish::OnOpen() {
     shareScreenShotReady = false;
     ReadResult();
     ShowResult();
-    ShowShareButtons();
+    HideShareButtons();
     Economy::Save();
     Animate();
     Shell().ShowInGameDarken({}, kDarkenAlpha);
@@ -105,11 +105,11 @@ void DialogFinish::ShowRightTime(float time, bool withDifference) {
     SetSplitTimeActive(*rightTimeMinSecDif, *rightTimeHundredsDif, withDifference);
 }
 
-// A share that goes nowhere never ends, and would leave the loading indicator up.
-void DialogFinish::ShowShareButtons() {
-    buttonShareFacebook->Object().SetActive(Economy::isFacebookAvailable());
-    buttonShareTwitter->Object().SetActive(Economy::isTwitterAvailable());
-    buttonShareOther->Object().SetActive(Economy::isFacebookAvailable() || Economy::isTwitterAvailable());
+// The result screen offers no sharing: the share buttons keep their handlers, but nothing shows them.
+void DialogFinish::HideShareButtons() {
+    for (const auto& button : {buttonShareFacebook, buttonShareTwitter, buttonShareOther}) {
+        button->Object().SetActive(false);
+    }
 }
 
 void DialogFinish::Animate() {

@@ -50,7 +50,7 @@ private:
     void ShowNextPoint();
     void ShowBest();
     void ShowRightTime(float time, bool withDifference);
-    void ShowShareButtons();
+    void HideShareButtons();
 
     void Animate();
     void AppendNewPoints(const Sequence& sequence);

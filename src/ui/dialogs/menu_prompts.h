@@ -30,6 +30,8 @@ public:
 private:
     void OnOpen() override;
     void OnClose() override;
+    /// Opening this one leaves the text anchors as they stand.
+    bool AnnouncesOpening() const override { return false; }
 };
 
 /// Tells of the points that downloaded time limits bring, and applies those settings as it opens.

@@ -20,7 +20,7 @@ void NotificationItem::MoveToPosition(Vector2 position, float delay) {
     if (glm::distance(rect.AnchoredPosition(), position) < kSamePlace) {
         return Log::Info("move not needed {}", Object().name);
     }
-    tweenMove = tween::MoveAnchored(rect, position, kSeconds).SetEase(Ease::OutSine).SetDelay(delay);
+    tweenMove = tween::MoveAnchored(rect, position, kSeconds, true).SetEase(Ease::OutSine).SetDelay(delay);
 }
 
 }  // namespace orb

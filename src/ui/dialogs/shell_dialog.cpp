@@ -11,7 +11,7 @@ namespace orb {
 void ShellDialog::OnEnable() {
     if (Globals::IsStartingUp()) return;
     OnOpen();
-    FireDialogEnabledEvent();
+    if (AnnouncesOpening()) FireDialogEnabledEvent();
 }
 
 void ShellDialog::OnDisable() {

@@ -20,6 +20,8 @@ protected:
 
     virtual void OnOpen() {}
     virtual void OnClose() {}
+    /// Whether opening raises `DialogEnabledEvent`, on which the text anchors align again.
+    virtual bool AnnouncesOpening() const { return true; }
 
     static UserInterface& Shell();
     /// For a dialog that is not on the modal stack.

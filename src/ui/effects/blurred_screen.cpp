@@ -79,8 +79,10 @@ void BlurredScreen::Hide() {
 void BlurredScreen::Run() {
     if (!sourceCamera && OrbitCamera::GetInstance()) sourceCamera = OrbitCamera::GetInstance()->camera;
     if (!sourceCamera) return;
-    target->sprite = Sprite(std::make_shared<Texture>(GetBlurredSnap(), Options()));
-    targetActive = true;
+    Object().SetPosition({0.5f, 0.5f, 0}).SetLocalScale(kZero);
+    target->SetEnabled(false);
+    Object().SetActive(true);
+    targetActive = true;  // the target shows from the next frame
 }
 
 Bitmap BlurredScreen::GetBlurredSnap() {

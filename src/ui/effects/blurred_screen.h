@@ -12,6 +12,7 @@ class SceneCamera;
 class BlurredScreen final : public Component {
 public:
     Ref<SceneCamera> sourceCamera;  ///< The play camera when empty.
+    Ref<Image> target;              ///< Made on the first frame: the backdrop, over the whole screen.
     float screenScale = 0.1f;
     TextureFilter filterMode = TextureFilter::Bilinear;
     int anisoLevel = 2;
@@ -39,7 +40,6 @@ private:
     Bitmap Capture();
     void BlurInPlace(Bitmap& image) const;
 
-    Ref<Image> target;
     Ref<SceneCamera> captureCamera;
 };
 

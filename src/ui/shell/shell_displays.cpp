@@ -12,8 +12,8 @@ namespace orb {
 namespace {
 
 constexpr float kTopMenuSpeed = 5;
-constexpr Vector2 kPointsInMenu{175, -80};
-constexpr Vector2 kPointsInRun{360, -80};  ///< Beside the pause button.
+constexpr Vector2 kPointsInMenu{300, -80};  ///< Beside the offers button, which slides away for a run.
+constexpr Vector2 kPointsInRun{360, -80};   ///< Beside the pause button.
 
 void ShowSwitch(const Button& button, const Sprite& state) {
     if (button.Object().ChildCount() == 0) return;

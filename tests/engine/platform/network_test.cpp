@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/device.h"
+#include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "support/loopback_server.h"
 #include "support/test_engine.h"
@@ -87,6 +88,21 @@ TEST_F(NetworkTest, OnlyWebAndStoreAddressesAreOpened) {
                                            "market://details?id=a"};
     for (const std::string& url : allowed) Device::OpenUrl(url);
     EXPECT_EQ(opened, allowed);
+}
+
+TEST_F(NetworkTest, OnlyAFileThatIsThereIsOpenedAndItsPathStaysAPath) {
+    std::vector<std::string> opened;
+    DeviceProfile::Current().openUrl = [&](const std::string& url) { return opened.push_back(url), true; };
+    const TemporaryFolder folder;
+    const std::string notice = folder.PathOf("a notice;x.html");
+    ASSERT_TRUE(WriteFileAtomically(notice, "<p>"));
+    for (const std::string& path : {std::string("a notice;x.html"), folder.PathOf("missing.html"), folder.Path()}) {
+        EXPECT_FALSE(Device::OpenFile(path)) << path;
+    }
+    EXPECT_EQ(log.Take("it is no file of the game's"), 3);
+    EXPECT_TRUE(Device::OpenFile(notice));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], "file://" + folder.Path() + "/a%20notice%3Bx.html");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -107,6 +108,39 @@ TEST_F(StorageTest, AWriteThatFailsHalfwayIsReportedLeavesTheOldFileAndIsTriedAg
         EXPECT_FALSE(std::filesystem::exists(store + ".tmp"));
         EXPECT_TRUE(Preferences::Save());
         EXPECT_THAT(Stored(), HasSubstr("xxx"));
+    });
+}
+
+TEST_F(StorageTest, ASaveInTheBackgroundReachesTheDiskAndOneThatFailsIsReportedAndMadeAgain) {
+    Launch([&](TestEngine& test) {
+        Preferences::SetInt("coins", 1);
+        Preferences::StartSave();
+        // The frame does not wait for the disk; the writer's thread gets there soon after.
+        const auto reaches = [&](std::string_view text) {
+            for (int tries = 0; tries < 500 && Stored().find(text) == std::string::npos; ++tries) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            return Stored().find(text) != std::string::npos;
+        };
+        EXPECT_TRUE(reaches(R"("coins": 1)"));
+        const std::string before = Stored();
+
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit nearlyFull{1000, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &nearlyFull);
+        Preferences::SetString("long", std::string(5000, 'x'));
+        Preferences::StartSave();
+        // It waits for the writer, reports its failure, and fails itself as it tries again.
+        const bool saved = Preferences::Save();
+        setrlimit(RLIMIT_FSIZE, &usual);
+
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(test.log.Take("Cannot write"), 2);
+        EXPECT_EQ(Stored(), before);
+        Preferences::StartSave();
+        EXPECT_TRUE(reaches("xxx"));
     });
 }
 

@@ -1,3 +1,4 @@
+#include "level/map/level_map.h"
 #include "meta/game_play.h"
 #include "meta/popups/popup_complete.h"
 #include "popup_test.h"
@@ -84,11 +85,14 @@ TEST_F(LevelCompleteTest, ThePassGainsAPointAWinUntilItsTopAndMarksItOnlyInItsSe
 TEST_F(LevelCompleteTest, APrizeLevelLeadsToTheMenuAndItsMapWithoutThePinBall) {
     LaunchToMenu();
     GameManager& manager = *GameManager::Instance;
+    const Ref<LevelMap> numbered = GamePlay::Instance().currentMap;
+    ASSERT_TRUE(numbered);
     manager.mapbonus = manager.level_spin = manager.finish_spin = true;
     Ui().Level_Spin();
     Script("wait 1\nautoplay\ntap NoThanks");
     EXPECT_TRUE(Offers("Settings"));
-    EXPECT_TRUE(GamePlay::Instance().currentMap);
+    EXPECT_EQ(GamePlay::Instance().currentMap, numbered) << "the level that waited under the prize is shown again";
+    EXPECT_TRUE(numbered->Object().IsActiveInHierarchy());
     EXPECT_FALSE(GamePlay::Instance().LevelEvent || manager.level_spin);
 }
 

@@ -3,7 +3,9 @@
 #include <set>
 
 #include "engine/anim/animator.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/device.h"
 #include "popup_test.h"
 
 namespace orb {
@@ -59,6 +61,30 @@ TEST_F(PinBallTest, TenVisitsFillThePiggyBankAndBreakingItPaysThePotAndTheFullBa
     EXPECT_TRUE(PlayerData().listBall.Owns(ball));
     EXPECT_THAT(Cycle(), FieldsAre(0, 0, _, 0, false, 0, 0));
     EXPECT_EQ(Physics::Gravity(), Physics::kDefaultGravity);
+}
+
+TEST_F(PinBallTest, TheBarsBumpersAndPegsShakeTheBoardAndNothingElseThatTheBallHits) {
+    LaunchToMenu();
+    Enter();
+    const std::map<std::string, int, std::less<>> shakes{{"rwL", 2}, {"rwR", 2}, {"PB1", 5},
+                                                         {"PB2", 5}, {"PB3", 5}, {"objpinball", 5}};
+    std::map<std::string, std::set<int>, std::less<>> felt;
+    std::string hit;
+    DeviceProfile::Current().vibrate = [&](std::chrono::milliseconds shake) { felt[hit].insert(shake.count()); };
+    const SceneObject& ball = Board().Object();
+    int unfelt = 0;
+    for (Collider* collider : Scene::FindAll<Collider>()) {
+        if (collider->IsTrigger() || &collider->Object() == &ball || !collider->Object().IsUnder(*ball.Parent())) {
+            continue;
+        }
+        hit = collider->Object().tag;
+        const Collision contact{.collider = *collider};
+        Board().OnContactBegin(contact);
+        unfelt += shakes.contains(hit) ? 0 : 1;
+    }
+    EXPECT_GT(unfelt, 0) << "the board has walls and dividers";
+    EXPECT_EQ(felt.size(), shakes.size()) << PrintToString(felt);
+    for (const auto& [tag, ms] : shakes) EXPECT_THAT(felt[tag], ElementsAre(ms)) << tag;
 }
 
 TEST_F(PinBallTest, LeavingAFullPiggyBankLosesIt) {

@@ -31,9 +31,12 @@ TEST_F(PrizesTest, TheWheelPaysCoinsAndThenKeepsALevelWithoutTouchingTheNextRun)
     EXPECT_TRUE(Offers("Play"));
 }
 
-TEST_F(PrizesTest, TheSlotMachinePaysWhatItShows) {
-    LaunchToMenu();
-    WatchAdFor("Slots");
+TEST_F(PrizesTest, TheSlotMachineOnTheMapPaysWhatItShows) {
+    LaunchToMenu(R"({"level": 12})");
+    StartPlay();
+    ASSERT_TRUE(SteerToMapOffer(*game));
+    game->Tap("MapOffer");
+    TapWhenOffered("CollectReward");
     TapWhenOffered("Pull");
     ASSERT_TRUE(Offers("Claim"));
     int shown = 0;

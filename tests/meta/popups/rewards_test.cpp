@@ -1,7 +1,9 @@
 #include "engine/platform/preferences.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "meta/popups/popup_store.h"
 #include "meta/popups/reward_effects.h"
+#include "meta/race/race_ball.h"
 #include "play/ball/ball_rolv.h"
 #include "popup_test.h"
 
@@ -34,6 +36,32 @@ TEST_F(RewardsTest, BurstsPayExactlyTheirAmountsEvenWhenTheyOverlap) {
     EXPECT_EQ(EffectTicket::Instance().txtTicket->text, "4");
 }
 
+TEST_F(RewardsTest, EveryStartLaunchesTheWholeSetFromTheFirstSprite) {
+    LaunchToMenu();
+    FlyEffect& fly = *DiamondEffect::Instance().fly;
+    const auto sprites = static_cast<int>(fly.star.size());
+    ASSERT_GT(sprites, 3);
+    int landings = 0;
+    fly.onLanding.Subscribe(&fly, [&] { ++landings; });
+
+    DiamondEffect::Instance().Startfreecoin(3);
+    DiamondEffect::Instance().StartBonusMap(1);
+    game->Wait(3);
+    EXPECT_EQ(landings, sprites)
+        << "the second start launched the set again, and the first one's landings went with it";
+    EXPECT_EQ(PlayerData().coin, 4);
+
+    landings = 0;
+    DiamondEffect::Instance().Startfreecoin(20);
+    ASSERT_TRUE(game->WaitUntil([&] { return landings > 0; }));
+    const int cutShort = landings;
+    ASSERT_LT(cutShort, sprites);
+    DiamondEffect::Instance().Startfreecoin(5);
+    game->Wait(3);
+    EXPECT_EQ(landings - cutShort, sprites);
+    EXPECT_EQ(PlayerData().coin, 29);
+}
+
 TEST_F(RewardsTest, CoinsInTheAirAreSavedAndNotPaidAgain) {
     LaunchToMenu();
     DiamondEffect::Instance().Startfreecoin(347);
@@ -53,7 +81,7 @@ TEST_F(RewardsTest, TheStoreTakesOneTicketForADoubleTapAndItsMarksFollowTheTicke
     };
     game->TapAt(offer);
     game->TapAt(offer);
-    game->Back();
+    game->Wait(1);
     EXPECT_EQ(PlayerData().ticket, 1);
     EXPECT_EQ(PlayerData().coin, 0);
 
@@ -64,7 +92,7 @@ TEST_F(RewardsTest, TheStoreTakesOneTicketForADoubleTapAndItsMarksFollowTheTicke
     EXPECT_EQ(PlayerData().ticket, 1);
     EXPECT_TRUE(showsTicket());
 
-    game->Back();
+    game->Tap("Close");
     EXPECT_TRUE(Offers("Settings"));
 }
 
@@ -88,6 +116,10 @@ TEST_F(RewardsTest, TheMagnetButtonSellsTwoAndSpendsOneAtATime) {
     EXPECT_EQ(PlayerData().ticket, 0);
     EXPECT_EQ(PlayerData().coun_magnet, 1);
     EXPECT_TRUE(BallRolv::Instance().check_magnet);
+    game->Wait(0.5);
+    const BallFollow& follow = BallFollow::Instance();
+    EXPECT_LT(distance(follow.img_magnet->Position(), follow.target->Position() + Vector3(0, 0.5f, 0)), 1e-4f);
+    EXPECT_GT(follow.img_magnet->Require<CanvasGroup>().alpha, 0) << "the magnet stands on the ball while it runs";
 
     GameManager::Instance->mapbonus = GameManager::Instance->level_spin = true;
     game->Wait(0.1);

@@ -1,7 +1,6 @@
 #include "ui/dialogs/consent_dialogs.h"
 
 #include "content/arena/screens/pieces.h"
-#include "services/service_settings.h"
 
 namespace orb {
 
@@ -28,9 +27,7 @@ void BuildConsentDialogs(UserInterface& ui, Node layer) {
     Label(card, "Do you agree that Orbfall keeps your\nprogress and an identifier of this device?", kSentence);
     BuildAgeBox(dialog, card);
     dialog.buttonOk = MainButton(card, "Accept").Bind(ui, &UserInterface::OnButtonConsent).WithSound();
-    if (!ServiceSettings::Current().privacyUrl.empty()) {
-        QuietButton(card, "Privacy policy").Width(480).Bind(dialog, &DialogConsent::OnPrivacyLink);
-    }
+    QuietButton(card, "Privacy policy").Width(480).Bind(dialog, &DialogConsent::OnPrivacyLink);
 
     const PopupView trouble = ShadedCard(layer, "ConsentError", "No connection", {.width = 1200, .ribbon = tone::kRed});
     auto& error = AsDialog<DialogConsentError>(trouble);

@@ -87,9 +87,10 @@ void BuildOfferCentre(UserInterface& ui, Node layer) {
 }
 
 void BuildOffersButton(UserInterface& ui, Node layer) {
-    // In the top bar, where the level select's pages do not pass beneath it.
+    // First in the top bar, where the level select's pages do not pass beneath it, and near enough to the edge that
+    // its slide aside for a run takes it out of view.
     const IconButtonView view = IconButton(layer, "Offers", icon::kGift, tone::kPink).Size(116, 124);
-    view.CenteredOn(TopLeft, {420, -78}).Bind(ui, &UserInterface::OnButtonNotifications).WithSound();
+    view.CenteredOn(TopLeft, {84, -78}).Bind(ui, &UserInterface::OnButtonNotifications).WithSound();
     auto& button = AsDisplay<ButtonNotifications>(view);
     ui.buttonNotifications = button;
     button.button = view;

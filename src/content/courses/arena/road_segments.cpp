@@ -1,4 +1,5 @@
 #include "content/courses/arena/segments.h"
+#include "content/courses/view_zone.h"
 #include "content/stage/play_rig.h"
 #include "level/authoring/bumpy_surface.h"
 
@@ -14,16 +15,29 @@ constexpr float kRailOffset = 0.44f;
 
 /// A wall along the road, or across it, that stands beside the floor and is flush with its underside. `middle` is on
 /// the floor's top.
-void PutWall(Track& track, const Vector3& middle, const Vector2& size) {
-    track.PutBox(track.pieces.Wall(), middle + kUp * ((kWallHeight - kThickness) / 2),
-                 {size.x, kWallHeight + kThickness, size.y});
+void PutWall(Track& track, const Vector3& middle, const Vector2& size, const Quaternion& rotation = {}) {
+    track.PutBox(track.pieces.Wall(), middle + rotation * kUp * ((kWallHeight - kThickness) / 2),
+                 {size.x, kWallHeight + kThickness, size.y}, rotation);
 }
 
-void PutSideWalls(Track& track, CourseFields& fields, float length) {
-    enum { kNone, kLeft, kRightSide };
-    const int walls = fields.Choice("walls", {"none", "left", "right", "both"}, kNone);
-    if (walls & kLeft) PutSideWall(track, -1, length);
-    if (walls & kRightSide) PutSideWall(track, 1, length);
+enum SideWalls { kNoWalls, kLeftWall, kRightWall, kBothWalls };
+
+SideWalls ReadSideWalls(CourseFields& fields) {
+    return static_cast<SideWalls>(fields.Choice("walls", {"none", "left", "right", "both"}, kNoWalls));
+}
+
+/// -1 for a wall on the left and 1 for one on the right.
+std::vector<float> SidesOf(CourseFields& fields) {
+    const SideWalls walls = ReadSideWalls(fields);
+    std::vector<float> sides;
+    if (walls & kLeftWall) sides.push_back(-1);
+    if (walls & kRightWall) sides.push_back(1);
+    return sides;
+}
+
+SideWalls PutSideWalls(Track& track, CourseFields& fields, float length) {
+    for (const float side : SidesOf(fields)) PutSideWall(track, side, length);
+    return ReadSideWalls(fields);
 }
 
 /// A stepped block under a floor, which gives it weight.
@@ -37,6 +51,19 @@ void PutKeel(Track& track, float at) {
 
 void ReadSurface(Track& track, CourseFields& fields) {
     if (fields.Flag("ice")) track.surface = Surface::Ice;
+}
+
+/// A fixed view, half way round a corner of `size` at the segment's start, for as long as the ball is about it: the
+/// road on is on screen before the ball must turn, and while it stands against the corner's outer walls, where the
+/// ball's own heading would point the camera into them. The zone is the corner's square turned by half a right angle,
+/// which holds the whole square and reaches half a square back along the road in and on along the road out; a ball
+/// comes into it from behind its middle, so that the view points on round the corner and not back.
+void PutCornerView(Track& track, float size, int direction) {
+    constexpr float kHeight = 8;
+    ControllerCameraView& zone = track.pieces.CameraZone();
+    PresetsFor<PresetsCameraView>(zone).viewType = CameraHorizontalFollowMode::fix;
+    const float side = size * std::numbers::sqrt2_v<float>;
+    track.PutBox(zone, {0, 0, size / 2}, {side, kHeight, side}, Euler(0, 45.0f * direction, 0));
 }
 
 void LayCorner(Track& track, CourseFields& fields, int direction) {
@@ -53,6 +80,7 @@ void LayCorner(Track& track, CourseFields& fields, int direction) {
     for (float angle = 15; angle <= 90; angle += 15) {
         track.LineTo(Vector3(direction * (1 - std::cos(Radians(angle))), 0, std::sin(Radians(angle))) * (size / 2));
     }
+    PutCornerView(track, size, direction);
     track.Turn(direction);
 }
 
@@ -72,6 +100,19 @@ PipeRun NewPipe(Track& track, float diameter, float length, float rise) {
 }
 
 }  // namespace
+
+void PutFixedView(Track& track, std::initializer_list<Vector3> places, const Vector3& way) {
+    const ViewZone view = FixedViewOver(places, way);
+    ControllerCameraView& zone = track.pieces.CameraZone();
+    PresetsFor<PresetsCameraView>(zone).viewType = CameraHorizontalFollowMode::fix;
+    track.PutBox(zone, view.middle, view.size, view.facing);
+}
+
+void FixViewOverSegment(Track& track, float spread) {
+    const Vector3 end = track.End();
+    const float side = track.width / 2 + spread;
+    PutFixedView(track, {{-side, 0, 0}, {side, 0, 0}, end + Vector3(-side, 0, 0), end + Vector3(side, 0, 0)}, end);
+}
 
 void PutSideWall(Track& track, float side, float length, const Vector3& from) {
     PutWall(track, from + Vector3(side * (track.width + kWallThickness) / 2, 0, length / 2), {kWallThickness, length});
@@ -100,7 +141,10 @@ void LayStart(Track& track, CourseFields& fields) {
     track.Put(track.pieces.Start(), spot);
     track.Put(track.pieces.BallSpawnPoint(), spot);
     PutKeel(track, spot.z);
-    PutSideWalls(track, fields, length);
+    // Walled on both sides, the start is a pen: a ball pushed back from the spawn stays in it.
+    if (PutSideWalls(track, fields, length) == kBothWalls) {
+        PutWall(track, {0, 0, -kWallThickness / 2}, {track.width + 2 * kWallThickness, kWallThickness});
+    }
     track.LineTo(spot);
 }
 
@@ -153,7 +197,15 @@ void LaySlope(Track& track, CourseFields& fields) {
     if (rise == 0) fields.Refuse("rise", "is needed, and cannot be 0");
     ControllerFloorSlope& slope = track.pieces.FloorSlope(track.width, track.surface);
     PresetsFor<PresetsFloorSlope>(slope).lockLenght = false;
-    LaySloped(track, *slope.remoteControl, fields.Number("length", kLengths), rise);
+    const float length = fields.Number("length", kLengths);
+    LaySloped(track, *slope.remoteControl, length, rise);
+    // Walls that lean with the slope, so that a kerb need not stop where the road tilts.
+    const Quaternion lean = Euler(-Degrees(std::atan2(rise, length)), 0, 0);
+    const float along = std::hypot(length, rise);
+    for (const float side : SidesOf(fields)) {
+        PutWall(track, {side * (track.width + kWallThickness) / 2, rise / 2, length / 2}, {kWallThickness, along},
+                lean);
+    }
 }
 
 void LayRails(Track& track, CourseFields& fields) {

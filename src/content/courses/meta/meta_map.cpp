@@ -13,6 +13,7 @@ using namespace maps;
 
 constexpr Limits kWidths{1, 20};
 constexpr Limits kSpeeds{2, 22};
+constexpr Limits kRunouts{0, 40};
 
 struct SegmentKind {
     std::string_view name;
@@ -51,6 +52,7 @@ void LaySegments(Paver& paver, CourseFields& map) {
     const float usualWidth = map.Number("width", kWidths, 5);
     const float usualSpeed = map.Number("speed", kSpeeds, RacingLine::kCruise);
     const bool usuallyHasKerbs = map.Flag("kerbs");
+    const float usualRunout = map.Number("runout", kRunouts, 0);
     Builder* last = nullptr;
     map.Each("segments", "segment", [&](CourseFields& fields) {
         const SegmentKind& kind = fields.Kind(kSegments);
@@ -61,6 +63,7 @@ void LaySegments(Paver& paver, CourseFields& map) {
         paver.width = fields.Number("width", kWidths, usualWidth);
         paver.speed = fields.Number("speed", kSpeeds, kind.speed.value_or(usualSpeed));
         paver.hasKerbs = fields.Flag("kerbs", usuallyHasKerbs);
+        paver.kerbRunout = fields.Number("runout", kRunouts, usualRunout);
         paver.isIcy = fields.Flag("ice");
         const float from = paver.line.Length();
         kind.lay(paver, fields);

@@ -67,7 +67,21 @@ Stretch Paver::Advance(const Shape& shape) {
 void Paver::Pave(const Stretch& stretch) {
     AddRoadTop(isIcy ? ice_ : top_, stretch);
     AddRoadHull(trim_, stretch);
-    if (hasKerbs) AddKerbs(stretch);
+    if (hasKerbs) {
+        AddKerbs(stretch);
+        runoutLeft_ = kerbRunout;
+        return;
+    }
+    if (runoutLeft_ <= 0 || stretch.size() < 2) return;
+    const float from = stretch.front().along;
+    auto end = std::ranges::find_if(stretch, [&](const Section& cut) { return cut.along - from >= runoutLeft_; });
+    AddKerbs(Stretch(stretch.begin(), end == stretch.end() ? end : end + 1));
+    runoutLeft_ -= stretch.back().along - from;
+}
+
+void Paver::DropKerbs() {
+    hasKerbs = false;
+    runoutLeft_ = 0;
 }
 
 void Paver::Guide(const Stretch& stretch, const Lane& lane) {
@@ -111,19 +125,22 @@ void Paver::AddPipe(std::span<const Vector3> points, float radius, bool isSlick)
 }
 
 void Paver::AddKerbs(const Stretch& stretch) {
+    for (const auto edge : {&Section::left, &Section::right}) KerbEdge(stretch, edge);
+}
+
+void Paver::KerbEdge(const Stretch& stretch, float Section::*edge) {
     constexpr size_t kSectionsPerRod = 2;
     constexpr size_t kSectionsPerPost = 6;
-    for (const auto edge : {&Section::left, &Section::right}) {
-        std::vector<Vector3> points;
-        for (size_t i = 0; i < stretch.size(); ++i) {
-            const Section& cut = stretch[i];
-            if (i % kSectionsPerRod == 0 || i + 1 == stretch.size()) points.push_back(cut.At(cut.*edge, kBallRadius));
-            if (i % kSectionsPerPost != 0) continue;
-            trim_.At(cut.At(cut.*edge, 0.15f), LookRotation(Vector3(cut.pose[2]), Vector3(cut.pose[1])))
-                .AddBox({0.12f, 0.7f, 0.12f});
-        }
-        Kerb(points);
+    if (stretch.size() < 2) return;
+    std::vector<Vector3> points;
+    for (size_t i = 0; i < stretch.size(); ++i) {
+        const Section& cut = stretch[i];
+        if (i % kSectionsPerRod == 0 || i + 1 == stretch.size()) points.push_back(cut.At(cut.*edge, kBallRadius));
+        if (i % kSectionsPerPost != 0) continue;
+        trim_.At(cut.At(cut.*edge, 0.15f), LookRotation(Vector3(cut.pose[2]), Vector3(cut.pose[1])))
+            .AddBox({0.12f, 0.7f, 0.12f});
     }
+    Kerb(points);
 }
 
 SceneObject& Paver::AddFloor(std::string name, MeshBuilder& top, const MaterialPtr& material) {

@@ -41,6 +41,9 @@ public:
     float width = 5;
     float speed = RacingLine::kCruise;
     bool hasKerbs = false;
+    /// How far the kerbs of a kerbed stretch run on into the road after it, which may have none of its own: a ball
+    /// leaves a bend pressed against its outer kerb.
+    float kerbRunout = 0;
     bool isIcy = false;
 
     /// Paves a stretch and takes the line along it.
@@ -62,11 +65,21 @@ public:
     SceneObject& Site(std::string name, const Vector3& offset = {});
     /// Takes the line to the ball that rests there.
     void LineTo(const Vector3& offset, float atSpeed);
+    /// An unseen box about some places, in the road end's level frame, inside which the camera looks along `way`,
+    /// whatever way the ball goes: over what carries, pushes or throws the ball across its road. The box is turned to
+    /// `way`, and the ball must come in at its back.
+    void FixView(std::initializer_list<Vector3> places, const Vector3& way = kForward);
+    /// `FixView` over the road, from its end to `length` ahead, reaching `spread` further out to either side.
+    void FixViewAhead(float length, float spread = 0);
 
     /// A solid pipe in the colour of the road's trim.
     void Rail(std::span<const Vector3> points, float radius);
     /// A pipe that turns the ball without slowing it.
     void Kerb(std::span<const Vector3> points);
+    /// A kerb, with its posts, along one edge of a stretch.
+    void KerbEdge(const Stretch& stretch, float Section::*edge);
+    /// For a road whose edges are no place for a kerb: none of its own, and none run on from before.
+    void DropKerbs();
     /// Takes what is only to be seen, in the colour of the road's trim.
     MeshBuilder& Trim() { return trim_; }
 
@@ -87,6 +100,7 @@ private:
     float yaw_ = 0;
     float along_ = 0;
     Posture posture_;
+    float runoutLeft_ = 0;
     MeshBuilder top_, ice_, trim_;
 };
 

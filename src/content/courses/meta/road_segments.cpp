@@ -32,7 +32,7 @@ Stretch Trimmed(Stretch stretch, const std::function<Vector2(float along)>& edge
 void LayFunnel(Paver& paver) {
     constexpr float kLength = 14;
     constexpr float kThroat = 0.68f;
-    paver.hasKerbs = false;
+    paver.DropKerbs();
     paver.Road({.length = kLength});
     for (const float side : {-1.0f, 1.0f}) {
         const auto at = [&](float x, float z) { return paver.Ahead({side * x, kBallRadius, z}); };
@@ -41,6 +41,19 @@ void LayFunnel(Paver& paver) {
             paver.Trim().At(post + kDown * 0.3f).AddCylinder(0.07f, 0.6f, 6);
         }
     }
+}
+
+/// Kerbs along both edges of a fork's branch; the inner one only where the branches are far enough apart that the
+/// ball, coming up the middle, has taken one of them.
+void KerbBranch(Paver& paver, const Stretch& way, float branch) {
+    constexpr float kOpening = 1.0f;
+    const auto outer = branch < 0 ? &Section::left : &Section::right;
+    const auto inner = branch < 0 ? &Section::right : &Section::left;
+    paver.KerbEdge(way, outer);
+    const auto isApart = [&](const Section& cut) { return std::abs(cut.*inner) >= kOpening / 2; };
+    const auto first = std::ranges::find_if(way, isApart);
+    const auto last = std::find_if(first, way.end(), std::not_fn(isApart));
+    paver.KerbEdge(Stretch(first, last), inner);
 }
 
 }  // namespace
@@ -108,7 +121,10 @@ void LayFork(Paver& paver, CourseFields& fields) {
     const float spread = fields.Number("spread", {1, 12}, 3);
     const float side = ReadSide(fields);
     paver.LevelOut();
-    paver.hasKerbs = false;
+    const bool isKerbed = std::exchange(paver.hasKerbs, false);
+    paver.DropKerbs();
+    // The way on is both branches and what lies beyond them, not the branch that the ball happens to be on.
+    paver.FixViewAhead(length + 2, spread);
     const Stretch stretch = paver.Advance({.length = length});
     // The line, and so the coins, take the branch that narrows.
     const float half = paver.width / 2;
@@ -120,6 +136,7 @@ void LayFork(Paver& paver, CourseFields& fields) {
             return branch < 0 ? Vector2(-outer, -inner) : Vector2(inner, outer);
         });
         paver.Pave(way);
+        if (isKerbed) KerbBranch(paver, way, branch);
         if (branch != side) continue;
         paver.Guide(way, [&](float along) {
             return -side * half / 2 * (1 - glm::smoothstep(0.0f, length / 5, std::min(along, length - along)));
@@ -134,7 +151,9 @@ void LayLedges(Paver& paver, CourseFields& fields) {
     const float reach = (paver.width - ledge) / 2;
     const Lane lane = Zigzag(ReadSide(fields) * reach, spacing, count);
     paver.LevelOut();
-    paver.hasKerbs = false;
+    paver.DropKerbs();
+    // The ball swings from edge to edge; the road goes straight on.
+    paver.FixViewAhead(spacing * (count + 1) + 2);
     const Stretch stretch = paver.Advance({.length = spacing * (count + 1)});
     // Wherever the way swings to one edge, a bite is gone from the other.
     paver.Pave(Trimmed(stretch, [&](float along) {

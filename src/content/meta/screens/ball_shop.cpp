@@ -42,7 +42,7 @@ void BuildTrailStage(PopupShopBall& popup, const GameUI& ui) {
 
 PopupShopBall& BuildPage(Node place, GameUI& ui, const Ref<RigidBody>& ball) {
     const shop::Frame frame = shop::BuildFrame(place, "BallShop", "Balls");
-    MakeScreen(frame.page, [&ui] { ui.BTN_BackSHopBall(); });
+    MakeScreen(frame.page);
     frame.page.back.Bind(ui, &GameUI::BTN_BackSHopBall).WithSound();
     auto& popup = frame.page.Add<PopupShopBall>();
     popup.popupUpgrade = ui.popupUpgradeBall;

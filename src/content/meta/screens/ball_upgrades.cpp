@@ -70,7 +70,7 @@ void AddLevelUp(PopupUpgradeBall& popup, SceneObject& model, SceneObject& shown)
 void BuildBallUpgrades(const ScreenContext& context) {
     const shop::Frame frame = shop::BuildFrame(context.pages, "BallUpgrades", "Upgrade", 0.5f);
     auto& popup = frame.page.Add<PopupUpgradeBall>();
-    MakeScreen(frame.page, [&popup] { popup.Close(); });
+    MakeScreen(frame.page);
     frame.page.back.Bind(popup, &PopupUpgradeBall::OnClickedBackButton);
     context.ui.popupUpgradeBall = popup;
 

@@ -11,7 +11,7 @@ void BuildCoinBonus(const ScreenContext& context) {
     GameUI& ui = context.ui;
     const auto card = Popup(context.popups, "CoinBonus", "Free coins", {.ribbon = tone::kOrange});
     auto& popup = card.Add<PopupRewardBonus>();
-    MakeScreen(card, [&popup] { popup.Back(); });
+    MakeScreen(card);
     card.CloseButton().Bind(popup, &PopupRewardBonus::Back);
 
     Showcase(card, icon::kCoinPile);

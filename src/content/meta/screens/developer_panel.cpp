@@ -13,7 +13,7 @@ void BuildDeveloperPanel(const ScreenContext& context) {
     const auto card = Popup(context.popups, "DeveloperPanel", "Developer", {.frame = tone::kTeal});
     auto& panel = card.Add<Hack_LV>();
     const auto close = [&panel] { panel.Object().SetActive(false); };
-    MakeScreen(card, close);
+    MakeScreen(card);
     card.CloseButton().Bind(panel, close);
 
     panel.camera = context.ui.camview;

@@ -24,8 +24,7 @@ constexpr EntryLook kEntries[] = {
     {kRightRail, "Spin", icon::kPrizeWheel, tone::kTeal}, {kRightRail, "Event", icon::kPumpkin, tone::kTeal},
     {kRightRail, "Offer", icon::kGift, tone::kTeal},      {kRightRail, "Ticket", icon::kTicket, tone::kTeal},
     {kRightRail, "View", icon::kView, tone::kTeal},       {kBottomRail, "Balls", icon::kBall, tone::kBlue},
-    {kBottomRail, "Themes", icon::kSky, tone::kBlue},     {kBottomRail, "Slots", icon::kSlotMachine, tone::kBlue},
-    {kBottomRail, "Store", icon::kShop, tone::kOrange},
+    {kBottomRail, "Themes", icon::kSky, tone::kBlue},     {kBottomRail, "Store", icon::kShop, tone::kOrange},
 };
 
 constexpr Vector2 kSideEntrySize{156, 164};

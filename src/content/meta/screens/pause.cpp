@@ -9,7 +9,7 @@ using namespace kit;
 void BuildPause(const ScreenContext& context) {
     GameUI& ui = context.ui;
     const auto card = Popup(context.popups, "PausePanel", "Paused");
-    MakeScreen(card, [&ui] { ui.BTN_BackPause(); });
+    MakeScreen(card);
     card.Add<PanelPause>();
     ui.pn_Pause = card;
 

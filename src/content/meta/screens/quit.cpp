@@ -8,7 +8,7 @@ void BuildQuit(const ScreenContext& context) {
     GameUI& ui = context.ui;
     const auto stay = [&ui] { ui.btnQuit(false); };
     const auto card = Popup(context.popups, "QuitPanel", "Leave the game?");
-    MakeScreen(card, stay);
+    MakeScreen(card);
     ui.pnQuit = card;
 
     Showcase(card, icon::kBall, 280);

@@ -11,6 +11,7 @@
 #include "meta/race/place_label.h"
 #include "meta/race/race_ball.h"
 #include "play/ball/ball_behaviour.h"
+#include "play/ball/ball_rolv.h"
 #include "play/recording/tutorial_record_control.h"
 
 namespace orb {
@@ -52,6 +53,19 @@ void BuildOpponent(SceneObject& root) {
     racer.img_race = AddPlaceLabel(root, *racer.playerAI, tone::kNight, 0.75f);
 }
 
+/// A magnet that stands on the ball, facing the camera, while one runs.
+SceneObject& AddMagnetLabel(SceneObject& parent, const BallRolv& model) {
+    constexpr Vector2 kSize{120, 120};
+    constexpr float kWidth = 0.45f;
+    SceneObject& label = parent.AddChild("MagnetLabel");
+    Canvas::AddTo(label, {.mode = CanvasMode::World, .clearance = 1}).Transform().SetSize(kSize);
+    label.SetLocalScale(Vector3(kWidth / kSize.x));
+    // The label's place is the top of the ball: the magnet stands on it rather than over its middle.
+    Icon(label, icon::kMagnet, kSize.x).CenteredOn(Center, {0, kSize.y / 2});
+    ShowWhile(label, [&model] { return model.check_magnet; });
+    return label;
+}
+
 void BuildRaceControl(const ScreenContext& context) {
     SceneObject& object = Scene::Create("BallFollow");
     auto& follow = object.Add<BallFollow>();
@@ -60,6 +74,7 @@ void BuildRaceControl(const ScreenContext& context) {
     follow.target = context.rig.ball.Object();
     follow.img_race = AddPlaceLabel(object, player, tone::kGreen, 0.5f);
     follow.img_race->Require<PlaceLabel>().isPlayer = true;
+    follow.img_magnet = AddMagnetLabel(object, context.rig.model);
 
     context.loader.Player = player;
     context.loader.racingControl = Scene::Create("RacingControl").Add<TutorialRecordControl>();

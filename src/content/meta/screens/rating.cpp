@@ -61,7 +61,7 @@ Node BuildThanks(Node card, PopupRating& popup) {
 void BuildRating(const ScreenContext& context) {
     const auto card = Popup(context.popups, "Rating", "Having fun?");
     auto& popup = card.Add<PopupRating>();
-    MakeScreen(card, [&popup] { popup.OnClickBackButton(); });
+    MakeScreen(card);
     context.ui.popupRating = popup;
 
     card.CloseButton().Bind(popup, &PopupRating::OnClickBackButton).WithSound();

@@ -20,7 +20,7 @@ void AddPrizes(Node card) {
 Node BuildPrizeDisplay(Node layer, PopupHalloween& event) {
     const auto card = Popup(layer, "EventPrizes", "They are yours!", {.frame = tone::kOrange});
     const auto close = [&object = card.Object()] { object.SetActive(false); };
-    MakeScreen(card, close);
+    MakeScreen(card);
     AddPrizes(card);
     Label(card, "Find them under Balls and Themes.", type::kBody);
     MainButton(card, "Great").Bind(event, close).WithSound();
@@ -34,7 +34,7 @@ void BuildSeasonalEvent(const ScreenContext& context) {
     GameUI& ui = context.ui;
     const auto card =
         Popup(context.popups, "SeasonalEvent", "Halloween", {.frame = tone::kPurple, .ribbon = tone::kOrange});
-    MakeScreen(card, [&ui] { ui.BTN_BackEventHalloween(); });
+    MakeScreen(card);
     card.CloseButton().Bind(ui, &GameUI::BTN_BackEventHalloween);
     ui.pn_Event = card;
     auto& event = card.Add<PopupHalloween>();

@@ -1,7 +1,6 @@
 #include "content/meta/screens/screens.h"
 #include "engine/platform/device.h"
 #include "meta/widgets/screen_helpers.h"
-#include "services/service_settings.h"
 
 namespace orb {
 
@@ -30,7 +29,6 @@ void BuildSettings(const ScreenContext& context) {
 
     const auto policy = SecondaryButton(card, "Privacy policy").Size(560, 132).WithSound();
     policy.Bind(card.Add<PopupSetting>(), &PopupSetting::OnClickPolicyButton);
-    policy.Object().SetActive(!ServiceSettings::Current().privacyUrl.empty());
 
     const auto version = Label(card, "Version " + Device::AppVersion(), type::kNote).Named("Version");
     version->raycastTarget = true;

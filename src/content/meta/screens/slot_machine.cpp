@@ -3,7 +3,6 @@
 #include "content/meta/slot_machine_model.h"
 #include "engine/ui/modal_screen.h"
 #include "meta/popups/prizes/popup_slot_machine.h"
-#include "meta/service_calls.h"
 
 namespace orb {
 namespace {
@@ -46,13 +45,6 @@ void BuildSlotMachine(const ScreenContext& context) {
     popup.btn_Play =
         MainButton(below, "Pull").Size(620, 180).At({0, 60}).Bind(popup, &PopupSlotMachine::Play).Pulsing();
     popup.Btn_Claim = MainButton(below, "Claim").At(Bottom).Bind(popup, &PopupSlotMachine::Claim).WithSound();
-
-    const auto entry = context.Entry(MenuEntry::Slots).WithSound();
-    Icon(entry, icon::kAd, 72).CenteredOn(TopRight, {-18, -18});
-    entry.Bind(popup, [&popup] {
-        popup.Prepare();
-        ShowRewardedAd("menuSlotMachine", popup, [&popup] { popup.Object().SetActive(true); });
-    });
 }
 
 }  // namespace orb

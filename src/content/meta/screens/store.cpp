@@ -27,7 +27,7 @@ Node Offer(Node card, const Sprite& goods, std::string title, std::string note, 
 void BuildStore(const ScreenContext& context) {
     const auto card = Popup(context.popups, "StorePanel", "Store", {.width = 940});
     auto& store = card.Add<PopupStore>();
-    MakeScreen(card, [&store] { store.OnClickBackButton(); });
+    MakeScreen(card);
     context.ui.popupStore = store;
     context.Entry(MenuEntry::Store).Bind(context.ui, &GameUI::BTN_Store);
     card.CloseButton().Bind(store, &PopupStore::OnClickBackButton);

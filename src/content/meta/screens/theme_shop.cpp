@@ -12,7 +12,7 @@ namespace {
 
 SceneObject& BuildPage(Node place, GameUI& ui) {
     const shop::Frame frame = shop::BuildFrame(place, "ThemeShop", "Themes");
-    MakeScreen(frame.page, [&ui] { ui.BTN_BackSHopTheme(); });
+    MakeScreen(frame.page);
     frame.page.back.Bind(ui, &GameUI::BTN_BackSHopTheme);
 
     auto& popup = frame.page.Add<Shop_Theme>();

@@ -8,7 +8,7 @@ void BuildWorldView(const ScreenContext& context) {
     GameUI& ui = context.ui;
     const PageView page = Page(context.pages, "WorldView", "Your world");
     page.backdrop.Hidden();
-    MakeScreen(page, [&ui] { ui.Back_Theme(); });
+    MakeScreen(page);
     page.back.Bind(ui, &GameUI::Back_Theme);
     ui.pn_View = page;
     context.Entry(MenuEntry::View).Bind(ui, &GameUI::Btn_Theme);

@@ -131,7 +131,9 @@ void PopupDailyBonus::Showanim() {
         auto& group = cell->Object().GetOrAdd<CanvasGroup>();
         group.alpha = 0;
         tween::Fade(group, 1, carFrameDuration).SetDelay(delay);
-        tween::Scale(cell->Object().SetLocalScale(Vector3(carFrameScale)), 1, carFrameDuration).SetDelay(delay);
+        const Vector3 size =
+            cell->id == 0 ? Vector3(item_dailyBonus::selectedScaleX, item_dailyBonus::selectedScaleY, 1) : kOne;
+        tween::Scale(cell->Object().SetLocalScale(Vector3(carFrameScale)), size, carFrameDuration).SetDelay(delay);
     }
 }
 

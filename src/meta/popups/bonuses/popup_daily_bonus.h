@@ -12,6 +12,9 @@ class Text;
 /// One day of the calendar.
 class item_dailyBonus final : public Component {
 public:
+    static inline float selectedScaleX = 1.1f;  ///< The first cell ends its entrance at this size.
+    static inline float selectedScaleY = 1.1f;
+
     int id = 0;
     Ref<Image> bg;
     Sprite bg_lock;    ///< Of any other day.

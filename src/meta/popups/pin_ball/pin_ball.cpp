@@ -93,7 +93,8 @@ void PinBall::OnContactBegin(const Collision& contact) {
     Audio::PlayShotSound(hitSound, 1);
     if (tag == kLeftBarTag) return Hit(rwL, PlayerData().pinBall.valueRwL);
     if (tag == kRightBarTag) return Hit(rwR, PlayerData().pinBall.valueRwR);
-    Device::Vibrate(5ms);
+    // Walls and dividers are felt through the sound alone.
+    if (tag == kPegTag || std::ranges::count(kBumperTags, tag) > 0) Device::Vibrate(5ms);
     TintBumper(tag, ColorColision);
 }
 

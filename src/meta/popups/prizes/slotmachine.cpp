@@ -21,7 +21,10 @@ void Slotmachine::OnEnable() {
     isSpinning = false;
     reelsTurning = 0;
     obj->SetLocalRotation({});
-    for (int id = 0; id < kReelCount; ++id) TurnReel(id, kRestAngle);
+    for (int id = 0; id < kReelCount; ++id) {
+        TurnReel(id, kRestAngle);
+        audio[id]->pitch = 1;
+    }
 }
 
 void Slotmachine::SetCameraTargetTexture(std::shared_ptr<RenderTexture> texture) {

@@ -1,0 +1,37 @@
+#include <algorithm>
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "drive/driver.h"
+#include "drive/meta_player.h"
+#include "engine/platform/files.h"
+#include "meta/game_manager.h"
+
+namespace orb {
+namespace {
+
+/// The game at its menu, where each frame either pays the player a coin, which the frame then writes to the disk,
+/// or changes nothing, which costs the look for a change.
+void MenuFrame(benchmark::State& state) {
+    const bool pays = state.range(0) != 0;
+    TemporaryFolder folder;
+    drive::Driver game(LaunchOptions{.dataDir = folder.Path()});
+    drive::ReachMetaMenu(game);
+    game.Wait(1);
+
+    double worstMs = 0;
+    for (auto _ : state) {
+        if (pays) ++PlayerData().coin;
+        const auto start = std::chrono::steady_clock::now();
+        game.RunFrame();
+        worstMs = std::max(worstMs,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["worst_ms"] = worstMs;
+    game.Quit();
+}
+BENCHMARK(MenuFrame)->ArgName("pays")->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orb

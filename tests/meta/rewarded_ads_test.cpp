@@ -1,0 +1,149 @@
+#include <nlohmann/json.hpp>
+
+#include "drive/autopilot/autopilot.h"
+#include "engine/platform/preferences.h"
+#include "popups/popup_test.h"
+#include "sdk/ads/ad_events.h"
+
+namespace orb {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// An offer that a rewarded ad pays for, and the way a player comes to it.
+struct RewardedOffer {
+    const char* placement;
+    const char* save;  ///< Where the player stands; tickets are added to it.
+    std::function<void(MetaTest&, drive::Driver&)> reach;
+    const char* ask;              ///< The control that asks for the ad.
+    bool takesTicket = false;     ///< A ticket in hand is spent in place of the ad.
+    const char* opens = nullptr;  ///< A control of what the reward would open.
+    bool inPlay = false;          ///< The ball rolls on, and may take a key or fall, once the ad is closed.
+
+    friend void PrintTo(const RewardedOffer& offer, std::ostream* out) { *out << offer.placement; }
+};
+
+/// Taps as a player who waits for each screen to have come in.
+auto MenuTaps(std::initializer_list<const char*> controls) {
+    return [controls = std::vector(controls)](MetaTest&, drive::Driver& game) {
+        for (const char* control : controls) {
+            game.Wait(1.5);
+            game.Tap(control);
+        }
+        game.Wait(1.5);
+    };
+}
+
+/// Plays into the level, with the ball rolling.
+void Play(MetaTest&, drive::Driver& game) {
+    game.Wait(2);
+    game.Drag({0.5f, 0.4f}, {0.5f, 0.42f}, 0.1);
+}
+
+void ToMapOffer(MetaTest& test, drive::Driver& game) {
+    Play(test, game);
+    if (!SteerToMapOffer(game)) throw std::runtime_error("no offer on the way");
+}
+
+/// To the day's first timed coin bonus, once it is ready.
+void ToTimedBonus(MetaTest&, drive::Driver& game) {
+    game.Wait(1.5);
+    game.MoveClock(0.05);
+    game.Tap("Bonus");
+    game.Wait(1.5);
+}
+
+/// Wins the level, and goes on through the finish's own screens.
+auto WinThen(std::initializer_list<const char*> controls) {
+    return [controls = std::vector(controls)](MetaTest& test, drive::Driver& game) {
+        Play(test, game);
+        if (!drive::Autopilot(game).RunToFinish()) throw std::runtime_error("the level was not won");
+        game.Wait(4);
+        for (const char* control : controls) {
+            game.Tap(control);
+            game.Wait(3);
+        }
+    };
+}
+
+const RewardedOffer kOffers[] = {
+    {"ticketMenu", R"({"level":3})", MenuTaps({}), "Ticket"},
+    {"free_coin", R"({"level":3})", MenuTaps({"Store"}), "FreeCoins", true},
+    {"ticketStore", R"({"level":3})", MenuTaps({"Store"}), "FreeTicket"},
+    {"suggestsTicket", R"({"level":3})", MenuTaps({"Offer"}), "ClaimTicket"},
+    {"Next_dailybonus", R"({"level":3})", MenuTaps({"Daily", "Claim"}), "NextDay", true},
+    {"RW_200CoinsInUpgrade", R"({"level":3})", MenuTaps({"Balls", "Upgrade"}), "FreeCoins"},
+    {"Spin_Again", R"({"level":3})", MenuTaps({"Spin", "SpinWheel", "SpinWheel"}), "SpinAgain", true},
+    {"get_magnet", R"({"level":3,"coun_magnet":0})", Play, "Magnet", true, nullptr, true},
+    {"itemCoinMap", R"({"level":5})", ToMapOffer, "MapOffer", false, nullptr, true},
+    {"itemSlotMachineMap", R"({"level":12})", ToMapOffer, "MapOffer", false, "Pull", true},
+    {"itemCardMap", R"({"level":17})", ToMapOffer, "MapOffer", false, nullptr, true},
+    {"reward_chest", R"({"level":3,"key_cur":3,"rate":true})", WinThen({"Chest0", "Chest1", "Chest2"}), "Get3Keys"},
+    {"wheel_coincomplete", R"({"level":3,"rate":true})", WinThen({}), "Claim", true},
+    {"pinballx3", R"({"level":3,"rate":true})", WinThen({"NoThanks", "Drop"}), "MoreBalls"},
+    {"x2_bonuscoin-1", R"({"level":3})", ToTimedBonus, "ClaimDouble"},
+};
+
+/// As it is saved, with the coins that are still in the air.
+Json Record() {
+    return Json::parse(Preferences::GetString("Data_User"));
+}
+
+/// The fields that differ, each with what it was and what it is.
+Json Changes(const Json& was, const Json& is, bool inPlay) {
+    Json changes = Json::object();
+    for (const auto& [field, value] : was.items()) {
+        if (is[field] != value) changes[field] = {value, is[field]};
+    }
+    // These pass with time.
+    for (const char* passing : {"lastActiveTime", "session"}) changes.erase(passing);
+    if (inPlay) {
+        for (const char* picked : {"key_cur", "live"}) changes.erase(picked);
+    }
+    return changes;
+}
+
+class RewardedAdsTest : public PopupTest, public testing::WithParamInterface<std::tuple<RewardedOffer, int>> {};
+
+TEST_P(RewardedAdsTest, AnAdClosedBeforeItsEndPaysNothing) {
+    const auto& [offer, tickets] = GetParam();
+    Json save = Json::parse(offer.save);
+    save["ticket"] = tickets;
+    LaunchToMenu(save.dump());
+    offer.reach(*this, *game);
+    // The wheel takes its time to stop.
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap(offer.ask); }, 30)) << offer.ask;
+
+    std::vector<std::string> shown;
+    EventBinding<AdImpressionEvent> watch{[&](const AdImpressionEvent& ad) { shown.push_back(ad.Position); }};
+    EventBus<AdImpressionEvent>::Register(watch);
+    const Json before = Record();
+    game->Tap(offer.ask);
+    if (tickets > 0 && offer.takesTicket) {
+        game->Wait(3);
+        EXPECT_TRUE(shown.empty()) << "an ad as well as a ticket";
+        EXPECT_EQ(PlayerData().ticket, tickets - 1);
+    } else {
+        game->Tap("CloseAd");
+        game->Wait(1);
+        // Where the ball rolls on, it may leave the offer behind.
+        EXPECT_TRUE(offer.inPlay || game->CanTap(offer.ask)) << "the offer did not stay open";
+        // Long enough for a wheel that a reward would have turned to stop on its prize. A level would be over by then.
+        if (!offer.inPlay) game->Wait(7);
+        EXPECT_EQ(shown, std::vector<std::string>{offer.placement});
+        EXPECT_EQ(Changes(before, Record(), offer.inPlay), Json::object());
+        EXPECT_FALSE(offer.opens && game->CanTap(offer.opens)) << "the reward opened anyway";
+    }
+    EventBus<AdImpressionEvent>::Deregister(watch);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RewardedAdsTest, testing::Combine(testing::ValuesIn(kOffers), testing::Values(0, 3)),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param).placement;
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name + (std::get<1>(info.param) > 0 ? "_WithTickets" : "");
+                         });
+
+}  // namespace
+}  // namespace orb
