@@ -34,12 +34,18 @@ std::string Place(const Vector3& position) {
 bool Prove(const std::string& course, const RunOptions& options) {
     CourseRun run(course, options);
     const SceneObject& ball = BallBehaviour::GetInstance()->Object();
-    Vector3 lastLiftOff;
-    BallBehaviour::BallLiftOffEvent.Subscribe(&run.autopilot, [&] { lastLiftOff = ball.Position(); });
-    BallBehaviour::BallWillDieEvent.Subscribe(&run.autopilot,
-                                              [&] { Log::Warning("{}: fell {}", course, Place(lastLiftOff)); });
-
     const double start = run.driver.Elapsed();
+    Vector3 lastLiftOff;
+    double liftOffAt = 0;
+    BallBehaviour::BallLiftOffEvent.Subscribe(&run.autopilot, [&] {
+        lastLiftOff = ball.Position();
+        liftOffAt = run.driver.Elapsed() - start;
+    });
+    // The time lets `shot --at` draw what the player saw just before.
+    BallBehaviour::BallWillDieEvent.Subscribe(&run.autopilot, [&] {
+        Log::Warning("{}: fell {}, left the ground at {:.2f} s", course, Place(lastLiftOff), liftOffAt);
+    });
+
     // The time at each checkpoint shows which stretch of a course is slow.
     std::vector<double> splits;
     Game::CheckpointActivatedEvent.Subscribe(&run.autopilot,
