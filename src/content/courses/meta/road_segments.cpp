@@ -43,17 +43,10 @@ void LayFunnel(Paver& paver) {
     }
 }
 
-/// Kerbs along both edges of a fork's branch; the inner one only where the branches are far enough apart that the
-/// ball, coming up the middle, has taken one of them.
-void KerbBranch(Paver& paver, const Stretch& way, float branch) {
-    constexpr float kOpening = 1.0f;
-    const auto outer = branch < 0 ? &Section::left : &Section::right;
-    const auto inner = branch < 0 ? &Section::right : &Section::left;
-    paver.KerbEdge(way, outer);
-    const auto isApart = [&](const Section& cut) { return std::abs(cut.*inner) >= kOpening / 2; };
-    const auto first = std::ranges::find_if(way, isApart);
-    const auto last = std::find_if(first, way.end(), std::not_fn(isApart));
-    paver.KerbEdge(Stretch(first, last), inner);
+/// Kerbs along both edges of a fork's branch. The inner ones of the two branches start and end together where the
+/// branches part and meet, as a nose that leaves no gap between them for a ball to drop into or catch on.
+void KerbBranch(Paver& paver, const Stretch& way) {
+    for (const auto edge : {&Section::left, &Section::right}) paver.KerbEdge(way, edge);
 }
 
 }  // namespace
@@ -117,31 +110,43 @@ void LayRails(Paver& paver, CourseFields& fields) {
 
 void LayFork(Paver& paver, CourseFields& fields) {
     constexpr float kNarrowShare = 0.55f;
+    constexpr float kLead = 6;
+    // Between kerbs, room for the ball and some to spare: a narrower branch wedges it between them.
+    constexpr float kNarrowestKerbed = 1.8f;
     const float length = fields.Number("length", {20, kLengths.max}, 44);
     const float spread = fields.Number("spread", {1, 12}, 3);
     const float side = ReadSide(fields);
     paver.LevelOut();
-    const bool isKerbed = std::exchange(paver.hasKerbs, false);
+    const bool isKerbed = paver.hasKerbs;
     paver.DropKerbs();
     // The way on is both branches and what lies beyond them, not the branch that the ball happens to be on.
     paver.FixViewAhead(length + 2, spread);
-    const Stretch stretch = paver.Advance({.length = length});
-    // The line, and so the coins, take the branch that narrows.
+    // The line, and so the coins, take the branch that narrows. It comes to that branch's side before the road parts
+    // and leaves it after the branches meet, so that a ball on it passes the nose between them.
     const float half = paver.width / 2;
+    const float lead = std::min(kLead, length / 6);
+    const float reach = side * half / 2;
+    const float narrowShare = isKerbed ? std::clamp(kNarrowestKerbed / half, kNarrowShare, 1.0f) : kNarrowShare;
+    const auto leadOn = [&](const Lane& lane) {
+        paver.hasKerbs = isKerbed;
+        paver.Road({.length = lead}, lane);
+    };
+    leadOn([&](float along) { return reach * glm::smoothstep(0.0f, lead, along); });
+    paver.DropKerbs();
+    const float parted = length - 2 * lead;
+    const Stretch stretch = paver.Advance({.length = parted});
     for (const float branch : {-side, side}) {
         const Stretch way = Trimmed(stretch, [&](float along) {
-            const float apart = Square(std::sin(kPi * along / length));
+            const float apart = Square(std::sin(kPi * along / parted));
             const float inner = spread * apart;
-            const float outer = inner + half * std::lerp(1.0f, branch == side ? kNarrowShare : 1.2f, apart);
+            const float outer = inner + half * std::lerp(1.0f, branch == side ? narrowShare : 1.2f, apart);
             return branch < 0 ? Vector2(-outer, -inner) : Vector2(inner, outer);
         });
         paver.Pave(way);
-        if (isKerbed) KerbBranch(paver, way, branch);
-        if (branch != side) continue;
-        paver.Guide(way, [&](float along) {
-            return -side * half / 2 * (1 - glm::smoothstep(0.0f, length / 5, std::min(along, length - along)));
-        });
+        if (isKerbed) KerbBranch(paver, way);
+        if (branch == side) paver.Guide(way);
     }
+    leadOn([&](float along) { return reach * (1 - glm::smoothstep(0.0f, lead, along)); });
 }
 
 void LayLedges(Paver& paver, CourseFields& fields) {
