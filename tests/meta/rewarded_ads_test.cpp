@@ -28,6 +28,7 @@ struct RewardedOffer {
     std::function<std::function<bool()>(drive::Driver&)> watch = nullptr;
     const char* room = "";   ///< Tells apart the screens that share a placement.
     bool askedOnce = false;  ///< The offer is made once a showing, whether its ad is watched or not.
+    int spare = 0;           ///< Tickets that the way there may spend, for a player who comes with some in hand.
 
     friend void PrintTo(const RewardedOffer& offer, std::ostream* out) { *out << offer.placement << offer.room; }
 };
@@ -109,6 +110,28 @@ void ToBonusCard(RewardedAdsTest& test, drive::Driver& game) {
     }
 }
 
+/// Plays on to the finish, wherever it is.
+void WinHere(RewardedAdsTest& test, drive::Driver& game) {
+    Play(test, game);
+    if (!drive::Autopilot(game).RunToFinish()) throw std::runtime_error("the level was not won");
+    game.Wait(4);
+}
+
+/// The wheel's race, won.
+void ToRaceWon(RewardedAdsTest& test, drive::Driver& game) {
+    TapInTurn(game, {"Spin", "SpinWheel", "SpinWheel", "Play"});
+    WinHere(test, game);
+}
+
+/// The bonus card's level, paid for and won.
+void ToBonusLevelWon(RewardedAdsTest& test, drive::Driver& game) {
+    ToBonusCard(test, game);
+    const bool ticket = PlayerData().ticket > 0;
+    TapInTurn(game, {"PlayLeftPaid"});
+    if (!ticket) TapInTurn(game, {"CollectReward"});
+    WinHere(test, game);
+}
+
 /// Off the road: with no life left to the revival, else back at the spawn, where a skip is offered.
 void ToFall(RewardedAdsTest& test, drive::Driver& game) {
     Play(test, game);
@@ -169,7 +192,10 @@ const RewardedOffer kOffers[] = {
      WatchGiftBox, "", true},
     {"claim_giftbox", R"({"level":2,"rate":true})", ToHalfGiftBox, "Claim"},
     {"swap_card", R"({"level":9,"rate":true})", WinThen(kToCards), "NewCards", true, nullptr, false, WatchCards},
-    {"card_levelbonus", R"({"level":9,"rate":true})", ToBonusCard, "PlayLeftPaid", true},
+    {"card_levelbonus", R"({"level":9,"rate":true})", ToBonusCard, "PlayLeftPaid", true, nullptr, false, nullptr, "",
+     false, 40},
+    {"x2_coinrace", R"({"level":3,"rate":true})", ToRaceWon, "ClaimDouble", true},
+    {"x2_coin", R"({"level":9,"rate":true})", ToBonusLevelWon, "Claim", true, nullptr, false, nullptr, "", false, 40},
     {"revival", R"({"level":3,"live":0})", ToFall, "Continue", true},
     {"Skip_point", R"({"level":3,"live":3,"free_skippoint":true})", ToFall, "Skip", true, nullptr, false, WatchBall},
 };
@@ -196,20 +222,22 @@ Json Changes(const Json& was, const Json& is, bool inPlay) {
 TEST_P(RewardedAdsTest, AnAdClosedBeforeItsEndPaysNothing) {
     const auto& [offer, tickets] = GetParam();
     Json save = Json::parse(offer.save);
-    save["ticket"] = tickets;
+    save["ticket"] = tickets > 0 ? tickets + offer.spare : 0;
     LaunchToMenu(save.dump());
     offer.reach(*this, *game);
     // The wheel takes its time to stop.
     ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap(offer.ask); }, 30))
         << offer.ask << " among " << testing::PrintToString(game->Controls());
 
+    // The way there may have spent some, but not all.
+    const int held = PlayerData().ticket;
+    ASSERT_EQ(held > 0, tickets > 0) << "held at the offer";
+
     std::vector<std::string> shown;
     EventBinding<AdImpressionEvent> watch{[&](const AdImpressionEvent& ad) { shown.push_back(ad.Position); }};
     EventBus<AdImpressionEvent>::Register(watch);
     const Json before = Record();
     const std::function<bool()> paid = offer.watch ? offer.watch(*game) : [] { return false; };
-    // The way there may have spent some.
-    const int held = PlayerData().ticket;
     game->Tap(offer.ask);
     if (held > 0 && offer.takesTicket) {
         game->Wait(3);
