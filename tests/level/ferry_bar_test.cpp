@@ -97,6 +97,8 @@ TEST_P(FerryBars, ABallThatHitsTheBarAtASlantIsNotThrownOffTheDock) {
 
 // Seen from beyond the bar, the ball stands higher than the bar does, so the eye need not come in past it.
 TEST_P(FerryBars, ACameraThatLooksBackOverTheBarKeepsItsDistance) {
+    // Over the ride the camera keeps to the road on; this is about an eye that looks back the other way.
+    for (CameraViewTrigger* zone : Scene::FindAll<CameraViewTrigger>()) zone->Object().SetActive(false);
     WaitForDeparture();
     const Vector3 end = dock->Object().Position();
     PutBall(end - Forward() * (Radius() + 0.2f) + kUp * Radius());

@@ -189,13 +189,18 @@ protected:
             if (run.Asset()) runs.push_back(run.Asset());
         }
         EXPECT_EQ(runs.size(), 8u);
+        // The first two seconds, while the grid closes up.
+        for (int look = 0; look < 8 && !HasFailure(); ++look) {
+            game->Wait(0.25f);
+            ExpectPlacesAsSeen();
+        }
         // A race is run on its own track; a numbered level waiting hidden under it wears the player's road.
         const Material* road = GameUI::Instance().matRoad.get();
         EXPECT_NE(play.LevelEvent->Road.at(0)->materials.at(0).get(), road);
         if (play.currentMap) {
             EXPECT_EQ(play.currentMap->Road.at(0)->materials.at(0).get(), road);
         }
-        game->Wait(6);
+        game->Wait(4);
         for (const auto& racer : play.listballrace)
             EXPECT_GT(distance(racer->Ball->Position(), play.LevelEvent->start_Pos->Position()), 20);
         EXPECT_THAT(Places(), testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
@@ -212,6 +217,26 @@ protected:
         EXPECT_EQ(Coins(), coins + 450 - 50 * place);
         EXPECT_TRUE(AtMenu());
         EXPECT_TRUE(std::ranges::all_of(runs, &std::weak_ptr<RecordedRun>::expired));
+    }
+    /// On the start's straight, a racer seen clearly ahead of another holds the better place.
+    static void ExpectPlacesAsSeen() {
+        constexpr float kStartStraight = 12;
+        const GamePlay& play = GamePlay::Instance();
+        const SceneObject& start = *play.LevelEvent->start_Pos;
+        std::vector<std::pair<float, int>> racers;  // how far ahead of the start it is seen, and its place
+        const auto add = [&](const Vector3& seen, const GameRecorderPlayer& racer) {
+            const float ahead = dot(seen - start.Position(), start.Forward());
+            if (ahead < kStartStraight) racers.emplace_back(ahead, racer.number_racing);
+        };
+        add(OrbitCamera::Instance().target->Position(), *play.Player);
+        for (const auto& racer : play.listballrace) add(racer->Ball->Position(), *racer->playerAI);
+        for (const auto& [ahead, place] : racers) {
+            for (const auto& [otherAhead, otherPlace] : racers) {
+                if (ahead > otherAhead + 0.5f) {
+                    EXPECT_LT(place, otherPlace) << ahead << " against " << otherAhead;
+                }
+            }
+        }
     }
     static std::vector<int> Places() {
         std::vector<int> places;

@@ -1,6 +1,7 @@
 #include "courses/view_sampler.h"
 
 #include "content/courses/racing_line.h"
+#include "content/stage/play_rig.h"
 #include "drive/autopilot/autopilot.h"
 #include "engine/physics/physics.h"
 #include "engine/render/scene_camera.h"
@@ -16,6 +17,9 @@ namespace {
 /// count as hiding it.
 constexpr float kMargin = 0.5f;
 
+/// How far below the line a ball is taken to have dropped off the course.
+constexpr float kDroppedOff = 2;
+
 }  // namespace
 
 ViewSampler::ViewSampler() {
@@ -30,6 +34,8 @@ void ViewSampler::AfterFrame(double now) {
     if (!ball || !FollowLine(ball->Object().Position())) return;
     if (nextAt_ && now < *nextAt_) return;
     nextAt_ = now + kInterval;
+    // A ball that has dropped off the course is a fall, whatever the camera shows.
+    if (ball->Object().Position().y < line_->PositionAt(along_).y - kDroppedOff) return;
     if (const std::optional<bool> seen = SeesTheWayOn()) {
         ++samples_;
         seen_ += *seen;
@@ -47,7 +53,8 @@ std::optional<bool> ViewSampler::SeesTheWayOn() {
     if (!rig) return std::nullopt;
     const RacingLine* line = line_.Get();
 
-    const Vector3 wayOn = line->PositionAt(std::min(along_ + kAhead, line->Length()));
+    // The top of a ball there: a low bar or kerb in front of the way on hides no more than its foot.
+    const Vector3 wayOn = line->PositionAt(std::min(along_ + kAhead, line->Length())) + kUp * kBallRadius;
     const SceneCamera& camera = *rig->camera;
     if (!camera.Sees(wayOn)) return false;
     const Vector3 eye = camera.Object().Position();

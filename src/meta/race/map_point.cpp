@@ -26,7 +26,7 @@ void Map_Point::OnFrame() {
 }
 
 void Map_Point::Follow(GameRecorderPlayer& racer) const {
-    const Vector3 position = racer.Object().Position();
+    const Vector3 position = racer.SeenPosition();
     const int step = Along(position, racer.index_pos) <= 0 ? -1 : IsPast(position, racer.index_pos);
     racer.index_pos = std::clamp(racer.index_pos + step, 0, LastSegment());
     racer.Process = GetCurrentProgress(position, racer.index_pos);

@@ -1,5 +1,7 @@
 #include "meta/race/race_ball.h"
 
+#include <array>
+
 #include "engine/anim/ease.h"
 #include "engine/core/random.h"
 #include "engine/render/scene_camera.h"
@@ -47,18 +49,25 @@ void RaceBall::Reset_Ball() {
     secondsRaced = 0;
 }
 
-/// Every run was recorded from the player's own start, so the opponents are shown in rows ahead of it at first.
+/// Every run was recorded from the player's own start, so the opponents are shown on a grid ahead of it at first.
+/// Its rows are staggered, so that no rival stands right behind another and each one's place can be read over it.
 Vector3 RaceBall::GridOffset() const {
-    const int row = (idplayer + 1) / 2;
-    const Vector3 place(idplayer % 2 == 0 ? 1.3f : -1.3f, 0, 1.6f * static_cast<float>(row));
-    return place * (1 - Eased(Ease::InOutSine, secondsRaced / kSecondsToLeaveGrid));
+    // Rows of two ahead of the player's start, in turn near and far from its line, which stays clear.
+    static const std::array<Vector2, 8> kSlots{
+        {{-1.5f, 2}, {1.5f, 2}, {-3.2f, 4}, {3.2f, 4}, {-1.5f, 6}, {1.5f, 6}, {-3.2f, 8}, {3.2f, 8}}};
+    const Vector2& slot = kSlots.at(static_cast<size_t>(idplayer - 1) % kSlots.size());
+    const Quaternion facing = GamePlay::Instance().LevelEvent->start_Pos->Rotation();
+    return facing * Vector3(slot.x, 0, slot.y) * (1 - Eased(Ease::InOutSine, secondsRaced / kSecondsToLeaveGrid));
+}
+
+Vector3 RaceBall::SeenPosition() const {
+    return playerAI->Object().Position() + GridOffset();
 }
 
 void RaceBall::OnAfterFrame() {
     if (playerAI->isPlaying) secondsRaced += Time::Delta();
-    const SceneObject& run = playerAI->Object();
-    const Vector3 position = run.Position() + GridOffset();
-    Ball->SetPosition(position).SetRotation(run.Rotation());
+    const Vector3 position = SeenPosition();
+    Ball->SetPosition(position).SetRotation(playerAI->Object().Rotation());
     FloatOver(*img_race, position);
 
     // One that comes up from behind shrinks away rather than fill the screen.

@@ -19,6 +19,7 @@ public:
 
     void ChooseRun() override;
     void RequestRun(std::function<void(std::shared_ptr<const RecordedRun> run)> deliver) override;
+    Vector3 SeenPosition() const override;
     void OnAfterFrame() override;
 
 private:

@@ -10,7 +10,8 @@ enum class CameraHorizontalFollowMode {
     slow,  ///< Comes round gently, even behind a ball that barely moves.
 };
 
-/// An unseen trigger box inside which the camera follows in another way. Any body sets it off.
+/// An unseen trigger box inside which the camera follows in another way. Only the ball sets it off: a deck, a hammer, a
+/// crate or a boulder that passes through it would turn the camera wherever the ball was.
 class CameraViewTrigger final : public Component {
 public:
     using ZoneEvent = Event<CameraHorizontalFollowMode, SceneObject&>;
@@ -27,8 +28,8 @@ public:
     CameraHorizontalFollowMode cameraViewType = CameraHorizontalFollowMode::normal;
 
     void OnCreate() override;
-    void OnTriggerEnter(Collider&) override { CameraViewTriggerEnter(cameraViewType, Object()); }
-    void OnTriggerExit(Collider&) override { CameraViewTriggerExit(cameraViewType, Object()); }
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 };
 
 }  // namespace orb

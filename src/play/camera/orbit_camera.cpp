@@ -133,12 +133,22 @@ void OrbitCamera::Follow(const Vector3& velocity, float slope) {
                               : horizontalFollow == CameraHorizontalFollowMode::fix ? kFixedTurn
                                                                                     : 0;
     const bool isFixed = horizontalFollow == CameraHorizontalFollowMode::fix;
-    const float belief = isFixed ? 1 : Agreement(DeltaAngle(currentAngleHorizontal, angleHorizontal));
+    const float belief =
+        isFixed ? 1 : Agreement(DeltaAngle(currentAngleHorizontal, angleHorizontal)) * Steadiness(velocity);
     lerpFactorAngleHorizontal =
-        std::max(std::min(0.5f * LengthSquared(Horizontal(travel)), kFastestTurn) * belief, slowestTurn);
+        std::max(std::min(0.5f * LengthSquared(Horizontal(velocity)), kFastestTurn) * belief, slowestTurn);
     lerpFactorAngleVertical = std::min(speed + 0.1f, 2.0f);
     lerpFactorDistance = 4;
     if (speed < 0.01f && ball->initState) lerpFactorAngleHorizontal = lerpFactorAngleVertical = 5;
+}
+
+/// How nearly the ball goes on the way it has been going for the last half second: 1 for a ball that rolls on or
+/// round a bend, little for one that circles or rocks where it is, and none just after it turned back.
+float OrbitCamera::Steadiness(const Vector3& velocity) const {
+    const Vector2 now(velocity.x, velocity.z);
+    const Vector2 lately(travel.x, travel.z);
+    const float both = length(now) * length(lately);
+    return both < 1e-6f ? 1 : Clamp01(dot(now, lately) / both);
 }
 
 void OrbitCamera::Ease() {

@@ -83,6 +83,7 @@ private:
     void FollowInAir(const Vector3& velocity, float slope);
     void FollowFromSide();
     void FollowScript();
+    float Steadiness(const Vector3& velocity) const;
     void Ease();
     void EaseHeading();
     float Share(float rate) const;
@@ -119,8 +120,8 @@ private:
     bool freezed = false;
     bool shaking = false;
     double slowMotionEnd = 0;  ///< In real time.
-    /// The ball's velocity, averaged over about half a second: how fast it truly goes somewhere. A ball that
-    /// circles or rocks to and fro has a brisk velocity but little of this.
+    /// The ball's velocity, averaged over about half a second: the way it has lately been going. A ball that circles
+    /// or rocks to and fro goes some other way at each moment.
     Vector3 travel;
     /// How far from the ball the scenery lets the camera be, as it eases back out after coming too close to it.
     float openReach = std::numeric_limits<float>::max();

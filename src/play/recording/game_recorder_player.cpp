@@ -124,6 +124,10 @@ void GameRecorderPlayer::HintNextDrag() {
     ++currentStepTouches;
 }
 
+Vector3 GameRecorderPlayer::SeenPosition() const {
+    return raceball ? raceball->SeenPosition() : Object().Position();
+}
+
 void GameRecorderPlayer::SetRank(int rank) {
     number_racing = rank;
     img_Crown1->SetActive(rank == 1);

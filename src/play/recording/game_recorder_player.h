@@ -14,6 +14,8 @@ public:
     virtual void ChooseRun() = 0;
     /// Hands over that run on a later frame, or never if it cannot be loaded.
     virtual void RequestRun(std::function<void(std::shared_ptr<const RecordedRun> run)> deliver) = 0;
+    /// Where the ball that the player sees stands, which may differ from where its run has it.
+    virtual Vector3 SeenPosition() const = 0;
 };
 
 /// Replays a recorded run on a ball, one recorded step in each physics step, and shows that ball's place in a race.
@@ -45,6 +47,8 @@ public:
     /// Drops the run that it has, and loads it anew.
     void RefreshRecord();
     void SetRank(int rank);
+    /// Where the racer is seen, and so where its place is measured.
+    Vector3 SeenPosition() const;
 
     /// The run in a recorded run's XML, or null, with a warning, when the text holds none.
     static std::shared_ptr<RecordedRun> ParseRun(std::string_view xml);

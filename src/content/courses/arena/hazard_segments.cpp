@@ -76,6 +76,8 @@ float LayGun(Track& track, CourseFields& fields, ControllerGeneric& gun, BulletS
     track.Put(gun, {side * reach, 0.55f, at}, Euler(0, -90 * side, 0));
     track.PutBox(track.pieces.Decoration(), {0, -0.2f, at}, {2 * reach + 1, 0.5f, 0.8f});
     HoldBefore(track, kBallRadius, BulletsOf(gun.Object(), settings));
+    // A ball that waits, or is knocked aside, still sees the road on past the hazard.
+    FixViewOverSegment(track);
     return 2 * reach;
 }
 
@@ -105,6 +107,8 @@ void LaySpinner(Track& track, CourseFields& fields) {
     track.PutBox(spinner, foot + kUp * (kHeight / 2 + 0.08f), {2 * radius, 2 * radius, kHeight}, Euler(-90, 0, 0));
     track.PutBox(track.pieces.Decoration(), foot + kUp * 0.04f, {1.2f, 1.4f, 1.2f});
     HoldBefore(track, radius, BladesOf(spinner));
+    // A ball that waits, or is knocked aside, still sees the road on past the hazard.
+    FixViewOverSegment(track);
 }
 
 void LayWindmill(Track& track, CourseFields& fields) {
@@ -115,6 +119,8 @@ void LayWindmill(Track& track, CourseFields& fields) {
     track.PutBox(mill, hub, {2 * kRadius, 2 * kRadius, kDepth});
     PutArch(track, hub.z + kDepth, track.width, hub.y + 0.2f);
     HoldBefore(track, kDepth, BladesOf(mill));
+    // A ball that waits, or is knocked aside, still sees the road on past the hazard.
+    FixViewOverSegment(track);
 }
 
 void LayCannon(Track& track, CourseFields& fields) {
@@ -145,6 +151,8 @@ void LayBoulders(Track& track, CourseFields& fields) {
     presets.fallDistance = 20;
     track.Put(spawner, {side * (edge + kChute.z), kRise + 0.6f, at}, Euler(0, -90 * side, 0));
     HoldBefore(track, kBallRadius, BouldersOf(spawner.Object()));
+    // A ball that waits, or is knocked aside, still sees the road on past the hazard.
+    FixViewOverSegment(track);
 }
 
 }  // namespace orb::arena

@@ -55,6 +55,7 @@ void LayBelt(Track& track, CourseFields& fields) {
     ControllerConveyor& belt = track.pieces.Belt(size.x);
     PresetsFor<PresetsConveyor>(belt).speed = pace;
     track.Lay(*belt.remoteControl, size, Fit::Slab(sideways ? kQuarterTurn : 0));
+    if (sideways) FixViewOverSegment(track);
 }
 
 void LayFerry(Track& track, CourseFields& fields) {
@@ -81,6 +82,8 @@ void LayFerry(Track& track, CourseFields& fields) {
     track.Hold(StaysAt(ferry.cube, track.Direction(travel), 1.3f), ferry.cube);
     track.Skip(travel);
     track.LayFloor(kDockLength);
+    // The deck carries the ball some other way than the road's.
+    FixViewOverSegment(track);
 }
 
 void LaySlider(Track& track, CourseFields& fields) {
@@ -107,6 +110,7 @@ void LaySlider(Track& track, CourseFields& fields) {
         slide(slope, slope.cub);
     }
     track.LineTo({0, 0, kDockLength});
+    FixViewOverSegment(track, std::abs(travel.x));
 }
 
 void LaySeesaw(Track& track, CourseFields& fields) {
@@ -164,6 +168,8 @@ void LayRoller(Track& track, CourseFields& fields) {
     track.Skip(kDown * 0.02f);
     track.Lay(*roller.remoteControl, {diameter, diameter, fields.Number("length", {2, 40}, 10)}, {});
     track.Skip(kDown * 0.3f);
+    // The drum rolls the ball aside as it crosses.
+    FixViewOverSegment(track);
 }
 
 }  // namespace orb::arena

@@ -1,4 +1,5 @@
 #include "content/courses/arena/segments.h"
+#include "content/courses/view_zone.h"
 #include "content/stage/play_rig.h"
 #include "level/authoring/bumpy_surface.h"
 
@@ -52,6 +53,19 @@ void ReadSurface(Track& track, CourseFields& fields) {
     if (fields.Flag("ice")) track.surface = Surface::Ice;
 }
 
+/// A fixed view, half way round a corner of `size` at the segment's start, for as long as the ball is about it: the
+/// road on is on screen before the ball must turn, and while it stands against the corner's outer walls, where the
+/// ball's own heading would point the camera into them. The zone is the corner's square turned by half a right angle,
+/// which holds the whole square and reaches half a square back along the road in and on along the road out; a ball
+/// comes into it from behind its middle, so that the view points on round the corner and not back.
+void PutCornerView(Track& track, float size, int direction) {
+    constexpr float kHeight = 8;
+    ControllerCameraView& zone = track.pieces.CameraZone();
+    PresetsFor<PresetsCameraView>(zone).viewType = CameraHorizontalFollowMode::fix;
+    const float side = size * std::numbers::sqrt2_v<float>;
+    track.PutBox(zone, {0, 0, size / 2}, {side, kHeight, side}, Euler(0, 45.0f * direction, 0));
+}
+
 void LayCorner(Track& track, CourseFields& fields, int direction) {
     ReadSurface(track, fields);
     const float size = track.width;
@@ -66,6 +80,7 @@ void LayCorner(Track& track, CourseFields& fields, int direction) {
     for (float angle = 15; angle <= 90; angle += 15) {
         track.LineTo(Vector3(direction * (1 - std::cos(Radians(angle))), 0, std::sin(Radians(angle))) * (size / 2));
     }
+    PutCornerView(track, size, direction);
     track.Turn(direction);
 }
 
@@ -85,6 +100,19 @@ PipeRun NewPipe(Track& track, float diameter, float length, float rise) {
 }
 
 }  // namespace
+
+void PutFixedView(Track& track, std::initializer_list<Vector3> places, const Vector3& way) {
+    const ViewZone view = FixedViewOver(places, way);
+    ControllerCameraView& zone = track.pieces.CameraZone();
+    PresetsFor<PresetsCameraView>(zone).viewType = CameraHorizontalFollowMode::fix;
+    track.PutBox(zone, view.middle, view.size, view.facing);
+}
+
+void FixViewOverSegment(Track& track, float spread) {
+    const Vector3 end = track.End();
+    const float side = track.width / 2 + spread;
+    PutFixedView(track, {{-side, 0, 0}, {side, 0, 0}, end + Vector3(-side, 0, 0), end + Vector3(side, 0, 0)}, end);
+}
 
 void PutSideWall(Track& track, float side, float length, const Vector3& from) {
     PutWall(track, from + Vector3(side * (track.width + kWallThickness) / 2, 0, length / 2), {kWallThickness, length});

@@ -29,6 +29,13 @@ float ReadRise(CourseFields& fields, float least);
 void LaySloped(Track& track, RemoteControl& handle, float length, float rise);
 /// A wall beside the road on that side, `length` long from `from` on.
 void PutSideWall(Track& track, float side, float length, const Vector3& from = {});
+/// A zone about some places, in the segment's space, in which the camera looks along `way`, whatever way the ball
+/// goes: over what carries, pushes or throws the ball across its road. The zone is turned to `way`, and the ball must
+/// come in at its back.
+void PutFixedView(Track& track, std::initializer_list<Vector3> places, const Vector3& way);
+/// `PutFixedView` over all that the segment has laid so far, reaching `spread` further out to either side, along the
+/// way from its start to its end.
+void FixViewOverSegment(Track& track, float spread = 0);
 /// A hoop of pipes over the road, `height` high.
 void PutArch(Track& track, float at, float span, float height);
 

@@ -8,6 +8,8 @@ void LayHazards(Paver& paver, CourseFields& fields, float reach, const HazardBui
     const int count = fields.Integer("count", kCounts, 1);
     paver.hasKerbs = false;
     paver.LevelOut();
+    // A ball that waits, or is knocked aside, still sees the road on past the row.
+    paver.FixViewAhead(count * (kApproach + 2 * (kWaitingRoom + reach)));
     for (int index = 0; index < count; ++index) {
         paver.Road({.length = kApproach});
         Danger danger = build(paver.Site("Hazard", {0, 0, kWaitingRoom + reach}), index);

@@ -76,6 +76,16 @@ void LayFerry(Paver& paver, CourseFields& fields) {
     const Vector3 travel = fields.Vector("travel", {-60, 60});
     if (travel.z < 0 || length(travel) < 1) fields.Refuse("travel", "must be a unit or more, and not backwards");
     SceneObject& ferry = LayShuttle(paver, fields, deck, travel, 1.6f);
+    // From where the ball waits to where it gets off, the deck carries it some other way than the road's: the camera
+    // looks at the far dock.
+    constexpr float kWaiting = 2;
+    constexpr float kLanding = 2;
+    const float side = paver.width / 2;
+    paver.FixView({{-side, 0, -kWaiting},
+                   {side, 0, -kWaiting},
+                   travel + Vector3(-side, 0, deck + kLanding),
+                   travel + Vector3(side, 0, deck + kLanding)},
+                  travel + kForward * deck);
     ferry.Add<Platform_Moving>();
     auto& motion = ferry.Require<PlatformMobile>();
     const Vector3 away = motion.finishPositionOffset;
@@ -95,7 +105,10 @@ void LaySlider(Paver& paver, CourseFields& fields) {
     const float side = ReadSide(fields);
     const int count = fields.Integer("count", kCounts, 1);
     for (int i = 0; i < count; ++i) {
-        LayShuttle(paver, fields, kLength, kRight * (i % 2 == 0 ? side : -side) * (paver.width + 1), 1.5f);
+        const Vector3 travel = kRight * (i % 2 == 0 ? side : -side) * (paver.width + 1);
+        LayShuttle(paver, fields, kLength, travel, 1.5f);
+        // The deck carries the ball aside if it comes aboard as the deck sets off; the way on stays straight ahead.
+        paver.FixView({{-paver.width / 2, 0, -2}, {paver.width / 2, 0, kLength + 2}, travel + Vector3(0, 0, kLength)});
         paver.Guide(paver.Advance({.length = kLength}));
         paver.Road({.length = kDockLength});
     }
@@ -106,6 +119,7 @@ void LayBelt(Paver& paver, CourseFields& fields) {
     const float pace = fields.Number("pace", {-15, 15}, 4);
     const bool sideways = fields.Flag("sideways");
     paver.LevelOut();
+    if (sideways) paver.FixViewAhead(length + 2);
     // It always runs the way that its arrows point.
     SceneObject& belt = paver.Site("Belt", {0, 0, length / 2});
     belt.SetLocalRotation(paver.Heading() * Euler(0, (sideways ? 90 : 0) + (pace < 0 ? 180 : 0), 0));

@@ -65,6 +65,12 @@ public:
     SceneObject& Site(std::string name, const Vector3& offset = {});
     /// Takes the line to the ball that rests there.
     void LineTo(const Vector3& offset, float atSpeed);
+    /// An unseen box about some places, in the road end's level frame, inside which the camera looks along `way`,
+    /// whatever way the ball goes: over what carries, pushes or throws the ball across its road. The box is turned to
+    /// `way`, and the ball must come in at its back.
+    void FixView(std::initializer_list<Vector3> places, const Vector3& way = kForward);
+    /// `FixView` over the road, from its end to `length` ahead, reaching `spread` further out to either side.
+    void FixViewAhead(float length, float spread = 0);
 
     /// A solid pipe in the colour of the road's trim.
     void Rail(std::span<const Vector3> points, float radius);

@@ -123,6 +123,8 @@ void LayFork(Paver& paver, CourseFields& fields) {
     paver.LevelOut();
     const bool isKerbed = std::exchange(paver.hasKerbs, false);
     paver.DropKerbs();
+    // The way on is both branches and what lies beyond them, not the branch that the ball happens to be on.
+    paver.FixViewAhead(length + 2, spread);
     const Stretch stretch = paver.Advance({.length = length});
     // The line, and so the coins, take the branch that narrows.
     const float half = paver.width / 2;
@@ -150,6 +152,8 @@ void LayLedges(Paver& paver, CourseFields& fields) {
     const Lane lane = Zigzag(ReadSide(fields) * reach, spacing, count);
     paver.LevelOut();
     paver.DropKerbs();
+    // The ball swings from edge to edge; the road goes straight on.
+    paver.FixViewAhead(spacing * (count + 1) + 2);
     const Stretch stretch = paver.Advance({.length = spacing * (count + 1)});
     // Wherever the way swings to one edge, a bite is gone from the other.
     paver.Pave(Trimmed(stretch, [&](float along) {

@@ -97,6 +97,8 @@ void LayTurntable(Paver& paver, CourseFields& fields) {
     const int pace = fields.Integer("pace", {-90, 90}, 25);
     const int count = fields.Integer("count", kCounts, 1);
     paver.LevelOut();
+    // A turning floor turns the ball's heading with it.
+    paver.FixViewAhead(count * (2 * radius - kOverlap) + 2, std::max(radius - paver.width / 2, 0.0f));
     for (int i = 0; i < count; ++i) {
         // Each lies a little lower than what it reaches under.
         paver.Skip({0, -0.06f, -kOverlap});
@@ -115,6 +117,8 @@ void LayRoller(Paver& paver, CourseFields& fields) {
     const float length = fields.Number("length", {3, 40}, 12);
     const float radius = fields.Number("radius", {1, 6}, 2.5f);
     paver.LevelOut();
+    // The drum rolls the ball aside as it crosses.
+    paver.FixViewAhead(4 + length + 2);
     paver.Road({.length = 4});
     paver.Skip(kDown * 0.03f);
     SceneObject& drum = paver.Site("Roller", {0, -radius, length / 2});

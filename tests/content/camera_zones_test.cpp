@@ -1,0 +1,58 @@
+#include "content/courses/arena/arena_level.h"
+#include "engine/platform/files.h"
+#include "play/play_test.h"
+
+namespace orb {
+namespace {
+
+/// An arena course of these segments, between a start and a finish, under way.
+struct CameraZones : PlayTest {
+    void Start(const std::string& head, const std::string& segments) {
+        const std::string file = folder.Path() + "/course.json";
+        WriteFileAtomically(file,
+                            head + R"("segments": [{"kind": "start"}, )" + segments + R"(, {"kind": "finish"}]})");
+        Play(ArenaLevelTemplate(file));
+        Swipe({0, 0.02f});
+        ASSERT_TRUE(Game::IsPlaying());
+    }
+
+    TemporaryFolder folder;
+};
+
+// A player who ran into a right-angle corner's outer wall was left looking into it, with no way on to be seen.
+TEST_F(CameraZones, ABallStoppedAgainstACornersOuterWallIsShownTheWayRound) {
+    Start(R"({"arena": 1, "width": 5, )",
+          R"({"kind": "floor", "length": 10, "walls": "both"}, {"kind": "right", "walls": true},
+             {"kind": "floor", "length": 10, "walls": "both"}, {"kind": "left", "walls": true},
+             {"kind": "floor", "length": 10, "walls": "both"})");
+    // Straight on into the first corner's far wall, then along the road out of it into the second's.
+    for (const auto& [heading, turn] : {std::pair{0.0f, 1.0f}, {90.0f, -1.0f}}) {
+        PutRolling(Position(), Euler(0, heading, 0) * Vector3(0, 0, 9));
+        ASSERT_TRUE(game->WaitUntil([] { return length(Velocity()) < 0.2f; }));
+        game->Wait(2);
+        const float round = DeltaAngle(heading, Camera().currentAngleHorizontal) * turn;
+        EXPECT_GT(round, 30) << "from " << heading;
+        EXPECT_LT(round, 90.5f) << "from " << heading;
+    }
+}
+
+// Only the ball turns the camera: a crate or a deck in a zone set the view wherever the ball was.
+TEST_F(CameraZones, OnlyTheBallSetsAZoneOff) {
+    PlayOnFloor(2000, [](SceneObject& root) {
+        SceneObject& zone = root.AddChild("Zone", {0, 0, 40}).SetLocalRotation(Euler(0, 90, 0));
+        zone.Add<BoxCollider>(Vector3(8)).SetTrigger(true);
+        zone.Add<CameraViewTrigger>().cameraViewType = CameraHorizontalFollowMode::fix;
+        SceneObject& crate = root.AddChild("Crate", {-8, 0.5f, 40});
+        crate.Add<BoxCollider>(kOne);
+        crate.Add<RigidBody>().SetVelocity({8, 0, 0});
+    });
+    game->Wait(1);
+    ASSERT_LT(std::abs(Scene::Find("Crate")->Position().x), 3) << "in the zone";
+    EXPECT_EQ(Camera().horizontalFollow, CameraHorizontalFollowMode::normal);
+    PutRolling({0, 0.5f, 30}, {0, 0, 8});
+    game->Wait(1.5);
+    EXPECT_EQ(Camera().horizontalFollow, CameraHorizontalFollowMode::fix);
+}
+
+}  // namespace
+}  // namespace orb
