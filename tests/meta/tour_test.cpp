@@ -430,12 +430,23 @@ protected:
 
 TEST_P(ExtrasShapeTest, NoTextSpills) {
     options.size = GetParam();
+    options.dev = true;
     LaunchToMenu(R"({"level": 1234, "coin": 9876543, "live": 5, "ticket": 99})");
     Visit({"Daily", "Claim", "Close", "Bonus", "Close", "Pass", "Free1", "Back"});
     Visit({"Event", "Close", "Offer", "Close", "Store", "Close", "Spin", "SpinWheel"});
     game->Wait(12);
     Visit({"Back", "Balls", "Ball5", "Buy", "Select", "Upgrade", "Speed", "Back", "Trails", "Trail7", "Back"});
     Visit({"Themes", "Sky7", "Roads", "Road6", "Buy", "Back"});
+
+    // The slot machine opens only from its offer on the twelfth level's road.
+    Visit({"Dev", "LevelNumber"});
+    game->Type("12");
+    Visit({"Jump"});
+    StartPlay();
+    ASSERT_TRUE(SteerToMapOffer(*game));
+    Visit({"MapOffer", "CollectReward", "Pull"});
+    game->Wait(10);
+    Visit({"Claim"});
 }
 
 INSTANTIATE_TEST_SUITE_P(, ExtrasShapeTest,
