@@ -16,6 +16,9 @@ namespace {
 constexpr float kMaxTurnPerFrame = 5;
 constexpr float kFastestTurn = 5;
 constexpr float kFixedTurn = 1.5f;
+/// A fixed zone's way may climb, as over a lift, and the camera tips up with it, but never so far that the eye drops
+/// below the ball, where the dock's bar or the floor would fill the picture.
+constexpr float kLowestFixedPitch = 0;
 /// Seconds over which the ball's travel is averaged.
 constexpr float kTravelTime = 0.5f;
 constexpr float kSteadyTurnPerSecond = 30;
@@ -122,8 +125,12 @@ Vector3 OrbitCamera::Aim() {
 
 void OrbitCamera::Follow(const Vector3& velocity, float slope) {
     const float speed = length(velocity);
+    const bool isFixed = horizontalFollow == CameraHorizontalFollowMode::fix;
     angleHorizontal = Heading(targetDirection);
-    angleVertical = ConfigParams::camAngleVertical - (lockVertical ? 0 : slope);
+    // A moving floor rocks the ball's heading, so the camera keeps its pitch there; a fixed zone's way does not rock,
+    // and over a lift it climbs with the deck that carries the ball.
+    angleVertical = ConfigParams::camAngleVertical - (lockVertical && !isFixed ? 0 : slope);
+    if (isFixed) angleVertical = std::max(angleVertical, kLowestFixedPitch);
     distance = ConfigParams::camDistance + (Square(speed + 4) - Square(4)) / 100;
 
     // A slow ball's heading means little, so the camera hardly turns after it, nor after one that only circles or
@@ -132,7 +139,6 @@ void OrbitCamera::Follow(const Vector3& velocity, float slope) {
     const float slowestTurn = horizontalFollow == CameraHorizontalFollowMode::slow  ? 0.2f
                               : horizontalFollow == CameraHorizontalFollowMode::fix ? kFixedTurn
                                                                                     : 0;
-    const bool isFixed = horizontalFollow == CameraHorizontalFollowMode::fix;
     const float belief =
         isFixed ? 1 : Agreement(DeltaAngle(currentAngleHorizontal, angleHorizontal)) * Steadiness(velocity);
     lerpFactorAngleHorizontal =
