@@ -127,9 +127,7 @@ void OrbitCamera::Follow(const Vector3& velocity, float slope) {
     const float speed = length(velocity);
     const bool isFixed = horizontalFollow == CameraHorizontalFollowMode::fix;
     angleHorizontal = Heading(targetDirection);
-    // A moving floor rocks the ball's heading, so the camera keeps its pitch there; a fixed zone's way does not rock,
-    // and over a lift it climbs with the deck that carries the ball.
-    angleVertical = ConfigParams::camAngleVertical - (lockVertical && !isFixed ? 0 : slope);
+    angleVertical = ConfigParams::camAngleVertical - (lockVertical ? 0 : slope);
     if (isFixed) angleVertical = std::max(angleVertical, kLowestFixedPitch);
     distance = ConfigParams::camDistance + (Square(speed + 4) - Square(4)) / 100;
 
