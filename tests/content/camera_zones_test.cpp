@@ -1,5 +1,6 @@
 #include "content/courses/arena/arena_level.h"
 #include "engine/platform/files.h"
+#include "play/course/checkpoint_instant.h"
 #include "play/play_test.h"
 
 namespace orb {
@@ -34,6 +35,23 @@ TEST_F(CameraZones, ABallStoppedAgainstACornersOuterWallIsShownTheWayRound) {
         EXPECT_GT(round, 30) << "from " << heading;
         EXPECT_LT(round, 90.5f) << "from " << heading;
     }
+}
+
+// A ball put back at a checkpoint just round a corner stood inside the corner's fixed view, so the camera showed it the
+// corner's diagonal and not the road ahead, and a push "forward" sent it off the open side.
+TEST_F(CameraZones, ABallPutBackRightAfterACornerIsShownTheRoadAhead) {
+    Start(R"({"arena": 2, "width": 5, )",
+          R"({"kind": "floor", "length": 10, "walls": "both"}, {"kind": "right", "walls": true},
+             {"kind": "checkpoint", "walls": "both"}, {"kind": "floor", "length": 20})");
+    const CheckpointInstant& gate = *Scene::Find<CheckpointInstant>();
+    PutRolling(gate.spawnPosition - Vector3(1.5f, 0, 0), {6, 0, 0});
+    ASSERT_TRUE(game->WaitUntil([&] { return gate.IsActivated(); }));
+    Ball().Object().SetPosition(Position() + Vector3(0, 0, 500));
+    ASSERT_TRUE(game->WaitUntil([] { return Ball().initState || Ball().dying; }));
+    game->Wait(3);
+    ASSERT_TRUE(IsNear(Position(), gate.spawnPosition, 0.1f));
+    EXPECT_EQ(Camera().horizontalFollow, CameraHorizontalFollowMode::normal);
+    EXPECT_LT(std::abs(DeltaAngle(90, Camera().currentAngleHorizontal)), 10);
 }
 
 // Only the ball turns the camera: a crate or a deck in a zone set the view wherever the ball was.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/courses/arena/segments.h"
 #include "content/courses/view_zone.h"
 #include "content/stage/play_rig.h"
@@ -166,7 +168,10 @@ void LayFinish(Track& track, CourseFields&) {
 void LayCheckpoint(Track& track, CourseFields& fields) {
     const float length = fields.Number("length", {4, kLengths.max}, 8);
     track.LayFloor(length);
-    track.Put(track.pieces.Checkpoint(track.width), {0, 0, 2});
+    // A ball put back at the gate stands just clear of the fixed view of a corner before it, which reaches half the
+    // road's width on: inside it the camera would show the corner's diagonal, not the road ahead.
+    const float gate = std::min(std::max(2.0f, track.width / 2 + kBallRadius + 0.1f), length - 1);
+    track.Put(track.pieces.Checkpoint(track.width), {0, 0, gate});
     PutKeel(track, length / 2);
     PutSideWalls(track, fields, length);
 }
