@@ -27,3 +27,13 @@ set(ENV{PKG_CONFIG_LIBDIR} ${ORBFALL_ARM_ROOT}/usr/lib/aarch64-linux-gnu/pkgconf
 set(CMAKE_CXX_FLAGS_INIT
     "-idirafter ${ORBFALL_ARM_ROOT}/usr/include/aarch64-linux-gnu -idirafter ${ORBFALL_ARM_ROOT}/usr/include")
 
+
+# The programs, built into bin, find the Arm libraries from there, whichever folder qemu is given for the root:
+# this one, or the cross compiler's, whose loader would otherwise look for them on this machine. The Arm folder's
+# own library folders count as standard ones, so that CMake adds no whole paths of this machine beside these.
+set(ORBFALL_ARM_LIBRARIES ${ORBFALL_ARM_ROOT}/usr/lib/aarch64-linux-gnu ${ORBFALL_ARM_ROOT}/lib/aarch64-linux-gnu)
+list(APPEND CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES ${ORBFALL_ARM_LIBRARIES})
+foreach(folder ${ORBFALL_ARM_LIBRARIES})
+    file(RELATIVE_PATH folder ${CMAKE_BINARY_DIR}/bin ${folder})
+    list(APPEND CMAKE_BUILD_RPATH "\$ORIGIN/${folder}")
+endforeach()
