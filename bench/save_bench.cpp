@@ -33,5 +33,17 @@ void MenuFrame(benchmark::State& state) {
 }
 BENCHMARK(MenuFrame)->ArgName("pays")->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
 
+/// The look for a change alone, at the end of a frame that changed nothing.
+void UnchangedRecordCheck(benchmark::State& state) {
+    TemporaryFolder folder;
+    drive::Driver game(LaunchOptions{.dataDir = folder.Path()});
+    drive::ReachMetaMenu(game);
+    game.Wait(1);
+
+    for (auto _ : state) GameManager::Instance->OnAfterFrame();
+    game.Quit();
+}
+BENCHMARK(UnchangedRecordCheck)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace orb
