@@ -5,7 +5,9 @@
 
 #include "drive/driver.h"
 #include "drive/meta_player.h"
+#include "economy/economy.h"
 #include "engine/platform/files.h"
+#include "engine/scene/scene.h"
 #include "meta/game_manager.h"
 
 namespace orb {
@@ -44,6 +46,18 @@ void UnchangedRecordCheck(benchmark::State& state) {
     game.Quit();
 }
 BENCHMARK(UnchangedRecordCheck)->Unit(benchmark::kMicrosecond);
+
+/// The same in the arena, whose economy looks over all 54 levels' records.
+void UnchangedArenaProgressCheck(benchmark::State& state) {
+    TemporaryFolder folder;
+    drive::Driver game(LaunchOptions{.arena = true, .dataDir = folder.Path()});
+    game.Wait(3);
+    Economy& economy = *Scene::Find<Economy>();
+
+    for (auto _ : state) economy.OnAfterFrame();
+    game.Quit();
+}
+BENCHMARK(UnchangedArenaProgressCheck)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orb
