@@ -5,7 +5,9 @@
 
 #include "drive/driver.h"
 #include "drive/meta_player.h"
+#include "economy/economy.h"
 #include "engine/platform/files.h"
+#include "engine/scene/scene.h"
 #include "meta/game_manager.h"
 
 namespace orb {
@@ -32,6 +34,30 @@ void MenuFrame(benchmark::State& state) {
     game.Quit();
 }
 BENCHMARK(MenuFrame)->ArgName("pays")->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+/// The look for a change alone, at the end of a frame that changed nothing.
+void UnchangedRecordCheck(benchmark::State& state) {
+    TemporaryFolder folder;
+    drive::Driver game(LaunchOptions{.dataDir = folder.Path()});
+    drive::ReachMetaMenu(game);
+    game.Wait(1);
+
+    for (auto _ : state) GameManager::Instance->OnAfterFrame();
+    game.Quit();
+}
+BENCHMARK(UnchangedRecordCheck)->Unit(benchmark::kMicrosecond);
+
+/// The same in the arena, whose economy looks over all 54 levels' records.
+void UnchangedArenaProgressCheck(benchmark::State& state) {
+    TemporaryFolder folder;
+    drive::Driver game(LaunchOptions{.arena = true, .dataDir = folder.Path()});
+    game.Wait(3);
+    Economy& economy = *Scene::Find<Economy>();
+
+    for (auto _ : state) economy.OnAfterFrame();
+    game.Quit();
+}
+BENCHMARK(UnchangedArenaProgressCheck)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orb

@@ -66,21 +66,22 @@ void Economy::Save() {
     if (instance) instance->SaveInfoToStoredPrefs();
 }
 
-// A crash or a power cut must not give back a life that a level took, nor take a record or a reward away.
+// A crash or a power cut must not give back a life that a level took, nor take a record or a reward away. What
+// is saved is compared with what was last written, rather than trusting each change to ask for a save.
 void Economy::OnAfterFrame() {
-    if (std::exchange(saveDue, false)) SaveInfoToStoredPrefs();
+    if (!isLoaded) return;
+    TakeProgress();
+    if (progress != savedProgress) SaveInfoToStoredPrefs();
 }
 
 bool Economy::AddLives(int livesToAdd) {
     if (!instance) return true;
-    instance->saveDue = true;
     return ChangeStock(instance->_lives, livesToAdd, EconomySettings::maxLives, LivesChangedEvent);
 }
 
 bool Economy::AddWildcards(int wildcardsToAdd) {
     if (wildcardsToAdd == 0) return false;
     if (!instance) return true;
-    instance->saveDue = true;
     return ChangeStock(instance->_wildcards, wildcardsToAdd, EconomySettings::maxWildcards, WildcardsChangedEvent);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "economy/economy_variable_settings.h"
 #include "economy/level_data.h"
@@ -117,6 +119,21 @@ public:
 private:
     static constexpr const char* kCurrentPrefix = "kEcSettings_";
     static constexpr const char* kNewPrefix = "kEcSettings_new_";
+    static constexpr int kCounterCount = 10;
+
+    /// What a save writes of the player's own progress; the settings are saved with it, and by their own changes.
+    struct Progress {
+        int bonusStartPoints = 0;
+        int lives = 0;
+        int wildcards = 0;
+        DateTime dateOfFirstLaunch;
+        DateTime dateOfLastAdShown;
+        std::array<int, kCounterCount> counters{};  ///< In the order of `ForEachCounter`.
+        std::vector<int> arenasUnlockedAtLevelFinish;
+        std::vector<LevelData> userLevelData;
+
+        bool operator==(const Progress&) const = default;
+    };
 
     static int Count(int Economy::*counter) { return instance ? *instance.*counter : 0; }
     void Init();
@@ -130,6 +147,8 @@ private:
     void LoadInfoFromStoredPrefs();
     void LoadEconomySettings();
     void SaveInfoToStoredPrefs();
+    /// Copies the progress into `progress`, reusing its room.
+    void TakeProgress();
     void SaveUserData();
     void SaveEconomySettings();
     template <class Visit>
@@ -160,7 +179,6 @@ private:
 
     bool isLoaded = false;  ///< Until it is, a save would wipe the store.
     bool hasQuit = false;
-    bool saveDue = false;  ///< A life, a wildcard or a level's record has changed in this frame.
     bool _applicationVersionChanged = false;
     DateTime dateOfFirstLaunch;
 
@@ -184,6 +202,8 @@ private:
     std::optional<float> recordAttemptRecord;  ///< The time to beat, while an attempt is in progress.
     int _recordAttemptsStarted = 0;
     int _recordAttemptsAchieved = 0;
+    Progress progress;
+    std::optional<Progress> savedProgress;  ///< What the store holds, or nothing before the first save.
 
     EconomyVariableSettings currentSettings{kCurrentPrefix};
     std::optional<EconomyVariableSettings> newSettings;

@@ -81,11 +81,7 @@ void Economy::GameStateChanged() {
 
     // The previous state cannot tell a finish: the gate writes Finished before it is announced, and may repeat it.
     if (state == Playing) awaitsScore = true;
-    if (state == Finished && std::exchange(awaitsScore, false)) {
-        LevelFinished(levelNumber);
-        saveDue = true;
-    }
-    saveDue |= isStart;
+    if (state == Finished && std::exchange(awaitsScore, false)) LevelFinished(levelNumber);
 }
 
 void Economy::CheckpointReached(int checkPointNumber) {

@@ -84,22 +84,39 @@ void Economy::LoadEconomySettings() {
 
 void Economy::SaveInfoToStoredPrefs() {
     if (!isLoaded) return;
+    // The play time runs on in the timer; it is written with whatever else is saved.
+    if (playTimeTimer) totalPlayTime = playTimeTimer->GetTotalPlayTime();
+    TakeProgress();
     SaveUserData();
     SaveEconomySettings();
     UserPrefs::StartSave();
+    savedProgress = progress;
 }
 
+void Economy::TakeProgress() {
+    progress.bonusStartPoints = bonusStartPoints;
+    progress.lives = _lives;
+    progress.wildcards = _wildcards;
+    progress.dateOfFirstLaunch = dateOfFirstLaunch;
+    progress.dateOfLastAdShown = dateOfLastAdShown;
+    int counter = 0;
+    ForEachCounter([&](const char*, int value) { progress.counters.at(counter++) = value; });
+    progress.arenasUnlockedAtLevelFinish = arenasUnlockedAtLevelFinish;
+    progress.userLevelData = userLevelData;
+}
+
+// Written from the copy that the frame-end check compares, so that nothing is saved that it does not look at.
 void Economy::SaveUserData() {
-    if (playTimeTimer) totalPlayTime = playTimeTimer->GetTotalPlayTime();
-    UserPrefs::setInt(kBonusStartPoints, bonusStartPoints);
-    UserPrefs::setInt(kLives, _lives);
-    UserPrefs::setInt(kWildcards, _wildcards);
-    UserPrefs::setDate(kDateOfFirstLaunch, dateOfFirstLaunch);
-    UserPrefs::setDate(kDateOfLastAdShown, dateOfLastAdShown);
+    UserPrefs::setInt(kBonusStartPoints, progress.bonusStartPoints);
+    UserPrefs::setInt(kLives, progress.lives);
+    UserPrefs::setInt(kWildcards, progress.wildcards);
+    UserPrefs::setDate(kDateOfFirstLaunch, progress.dateOfFirstLaunch);
+    UserPrefs::setDate(kDateOfLastAdShown, progress.dateOfLastAdShown);
     UserPrefs::setString(kAppVersion, Globals::applicationVersion);
-    ForEachCounter(UserPrefs::setInt);
-    UserPrefs::setString(kPendingArenas, stored::JoinInts(arenasUnlockedAtLevelFinish));
-    UserPrefs::setString(kLevelData, LevelData::Encode(userLevelData));
+    int counter = 0;
+    ForEachCounter([&](const char* key, int) { UserPrefs::setInt(key, progress.counters.at(counter++)); });
+    UserPrefs::setString(kPendingArenas, stored::JoinInts(progress.arenasUnlockedAtLevelFinish));
+    UserPrefs::setString(kLevelData, LevelData::Encode(progress.userLevelData));
 }
 
 void Economy::SaveEconomySettings() {

@@ -21,7 +21,7 @@ void GameManager::OnCreate() {
     Instance = this;
     const bool wasSaved = LoadRecord(kRecordKey, data);
     RepairRecord(data, *this);
-    if (wasSaved) WriteData(SavedText());
+    if (wasSaved) WriteData(data);
     SystemConfig::SetTargetFps();
 }
 
@@ -37,9 +37,12 @@ void GameManager::OnFirstFrame() {
 }
 
 // A crash or a power cut must not cost a win, a reward or a purchase: whatever a frame changed is on the disk
-// before the next one starts. Frames that change nothing cost one copy of the record, written out as text.
+// before the next one starts. The record is open to every screen, so no writer is trusted to say it changed it:
+// each frame compares every saved field with what was last written. Coins that land only move from what is owed
+// to the record, so they change nothing that is written.
 void GameManager::OnAfterFrame() {
-    if (SavedText() != writtenText) SaveData();
+    TakeOwed();
+    if (!written || !SavedAlike(owed, *written)) SaveData();
 }
 
 void GameManager::OnBackground(bool inBackground) {
@@ -48,19 +51,19 @@ void GameManager::OnBackground(bool inBackground) {
 
 void GameManager::SaveData() {
     data.lastActiveTime = Time::Utc().ToString();
-    WriteData(SavedText());
+    TakeOwed();
+    WriteData(owed);
 }
 
-std::string GameManager::SavedText() {
-    Data_User owed = data;
+void GameManager::TakeOwed() {
+    owed = data;
     OnBeforeSave.Raise(owed);
-    return ToSavedText(owed);
 }
 
-void GameManager::WriteData(std::string text) {
-    Preferences::SetString(kRecordKey, text);
+void GameManager::WriteData(const Data_User& record) {
+    Preferences::SetString(kRecordKey, ToSavedText(record));
     Preferences::StartSave();
-    writtenText = std::move(text);
+    written = record;
 }
 
 void GameManager::LoadScene(std::string_view name) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "meta/data/data_user.h"
 #include "meta/data/tables.h"
 
@@ -99,9 +101,9 @@ public:
     void OnQuit() override { SaveData(); }
 
 private:
-    /// The record as it is written, with what is still owed on it.
-    std::string SavedText();
-    void WriteData(std::string text);
+    /// Copies the record into `owed`, with what is still owed on it: the record as it is written.
+    void TakeOwed();
+    void WriteData(const Data_User& record);
     Routine RecordSession();
     void LoadMap(AssetReference<Template>& load, const AssetReference<Template>& map, LevelCallback placed);
     std::vector<int> LockedBalls() const;
@@ -109,7 +111,8 @@ private:
 
     AssetReference<Template> asset;
     AssetReference<Template> levelallRace;
-    std::string writtenText;  ///< What the store holds, or empty before the first write.
+    Data_User owed;                    ///< Kept between frames so that taking a copy allocates nothing.
+    std::optional<Data_User> written;  ///< What the store holds, or nothing before the first write.
 };
 
 /// The player's record.

@@ -84,6 +84,20 @@ TEST_F(EconomyTest, TheLifeThatAStartTookIsOnTheDiskBeforeAnyQuit) {
     EXPECT_EQ(Economy::GetLevelData(3)->attemptsPerPoint[0], 1);
 }
 
+// No change needs to ask for a save: entering a level asks for none, yet its mark must outlast a crash.
+TEST_F(EconomyTest, WhatAFrameChangesIsSavedAtItsEndAndAFrameThatChangesNothingWritesNothing) {
+    Start();
+    Game::currentGameMode = GameMode::Normal;
+    Game::currentLevelNumber = 3;
+    Game::SetGameState(GameState::ReadyToStart);
+    game->RunFrame();
+    EXPECT_TRUE(LevelData::DecodeAll(Preferences::GetString("kLevelData_")).at(2).visited);
+
+    Preferences::SetString("kLevelData_", "untouched");
+    game->Wait(1);
+    EXPECT_EQ(Preferences::GetString("kLevelData_"), "untouched");
+}
+
 TEST_F(EconomyTest, ADamagedValueFallsBackAloneWithALine) {
     Start({{"kLives", 7},
            {"kLevelData_", "0;20;2;0,0,3,-1,-1,-1;True|1;soon;3|2;30;99|3;nan;1|4;50;3"},

@@ -61,6 +61,35 @@ TEST_F(SaveRecordTest, EveryFieldSurvivesBeingWrittenAndRead) {
     EXPECT_EQ(ToSavedText(read), changed.dump());
 }
 
+// The frame-end save writes only when this says that the record has changed, so a saved field that it overlooked
+// would be lost to a crash.
+TEST_F(SaveRecordTest, RecordsAreAlikeUnlessASavedFieldDiffers) {
+    LaunchToMenu();
+    const Json fields = Json::parse(ToSavedText(PlayerData())).flatten();
+    Data_User base = PlayerData();
+    Data_User same = base;
+    same.giftBoxProgress.SetProgress(0.5f);
+    base.gift = same.gift = std::nanf("");
+    EXPECT_TRUE(SavedAlike(base, same)) << "the box's progress is not saved, and a NaN is written as null";
+    base.gift = same.gift = 0;
+
+    ASSERT_GT(fields.size(), 200u);
+    for (const auto& [path, value] : fields.items()) {
+        Json changed = fields.unflatten();
+        Json& field = changed[Json::json_pointer(path)];
+        if (value.is_boolean()) field = !value.get<bool>();
+        if (value.is_number_integer()) field = value.get<int>() + 1;
+        if (value.is_number_float()) field = value.get<double>() + 0.25;
+        if (value.is_string()) field = value.get<std::string>() + "1";
+        if (value.is_null()) field = {1};  // an empty list
+        Preferences::SetString("Changed", changed.dump());
+        Data_User read;
+        ASSERT_TRUE(LoadRecord("Changed", read));
+        EXPECT_FALSE(SavedAlike(base, read)) << path;
+        EXPECT_FALSE(SavedAlike(read, base)) << path;
+    }
+}
+
 TEST_F(SaveRecordTest, ImpossibleFieldsAreRepairedAndTheRestIsKept) {
     LaunchToMenu(R"({"level":0, "coin":420, "ticket":"many", "live":3, "key_cur":9, "id_ball":999, "id_road":-1,
         "id_skybox":3, "gift":7.5, "session":1e40, "timeEndBattlepass":"soon", "timedailybonus":"never", "pinBall":4,

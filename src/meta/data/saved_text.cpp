@@ -1,6 +1,8 @@
 #include "meta/data/saved_text.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +39,23 @@ Json Write(const T& value) {
         return array;
     } else {
         return value;
+    }
+}
+
+// Equal when `Write` gives the same text: a field that is not saved is not looked at. A NaN, which is written as
+// null, matches any other, and 0 matches -0, which means the same.
+template <class T>
+bool Alike(const T& a, const T& b) {
+    if constexpr (Record<T>) {
+        bool alike = true;
+        ForEachField<T>([&](const char*, auto member) { alike = alike && Alike(a.*member, b.*member); });
+        return alike;
+    } else if constexpr (List<T>) {
+        return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return Alike(x, y); });
+    } else if constexpr (std::floating_point<T>) {
+        return a == b || (std::isnan(a) && std::isnan(b));
+    } else {
+        return a == b;
     }
 }
 
@@ -92,6 +111,10 @@ std::string ToSavedText(const Data_User& record) {
 
 std::string ToSavedText(const GameData& record) {
     return Write(record).dump();
+}
+
+bool SavedAlike(const Data_User& a, const Data_User& b) {
+    return Alike(a, b);
 }
 
 bool LoadRecord(const std::string& key, Data_User& record) {

@@ -12,7 +12,7 @@ namespace orb {
 namespace {
 
 constexpr float kTopMenuSpeed = 5;
-constexpr Vector2 kPointsInMenu{300, -80};  ///< Beside the offers button, which slides away for a run.
+constexpr Vector2 kPointsInMenu{320, -80};  ///< Beside the offers button, which slides away for a run.
 constexpr Vector2 kPointsInRun{360, -80};   ///< Beside the pause button.
 
 void ShowSwitch(const Button& button, const Sprite& state) {

@@ -33,7 +33,7 @@ T& BuildCounter(Node layer, std::string name, const Sprite& sprite, Alignment an
 }  // namespace
 
 void BuildCounters(UserInterface& ui, Node layer) {
-    ui.displayAllPoints = BuildCounter<DisplayAllPoints>(layer, "Points", icon::kStar, TopLeft, 300);
+    ui.displayAllPoints = BuildCounter<DisplayAllPoints>(layer, "Points", icon::kStar, TopLeft, 320);
 
     auto& lives = BuildCounter<DisplayAllLives>(layer, "Lives", icon::kLife, Top, -kFromMiddle);
     lives.button->Bind(ui, &UserInterface::OnDisplayLives);

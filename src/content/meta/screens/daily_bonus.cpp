@@ -36,7 +36,8 @@ void BuildDailyBonus(const ScreenContext& context) {
     ui.PN_Dailybonus = card;
     auto& popup = card.Add<PopupDailyBonus>();
 
-    const Node grid = Grid(card, 3, {250, 270}, 34);
+    // Room for the first cell, which stays larger than the others once it has entered, and for its tag.
+    const Node grid = Grid(AsColumn(Box(card, "Days"), 0, {.top = 24}), 3, {250, 270}, 50);
     const int days = GameManager::Instance->Data_DailyBonus.Count();
     for (int day = 0; day < days; ++day)
         popup.ListItem.push_back(AddDay(grid, day, day + 1 < days ? tone::kBlue : tone::kPurple));
