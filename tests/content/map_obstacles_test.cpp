@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/courses/course_file.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/files.h"
@@ -49,6 +51,36 @@ INSTANTIATE_TEST_SUITE_P(, MapObstacles,
                          [](const auto& info) {
                              return info.param.find("posts") != std::string::npos ? "Post" : "Gate";
                          });
+
+/// A map that starts with the road's end close behind the ball, with kerbs along its sides or without.
+struct MapStart : PlayTest, testing::WithParamInterface<bool> {
+    TemporaryFolder folder;
+};
+
+// Drags that turn the ball round, or a bounce off a gate near the start, sent it off the back of the road.
+TEST_P(MapStart, ABallThatRollsBackStaysOnTheRoad) {
+    const std::string file = folder.Path() + "/start.json";
+    WriteFileAtomically(file, fmt::format(R"({{"width": 6, "kerbs": {}, "segments": [{{"kind": "start"}},
+                                             {{"kind": "road", "length": 10}}, {{"kind": "finish"}}]}})",
+                                          GetParam()));
+    Play(CourseTemplate(file));
+    const Vector3 start = Position();
+    // Askew, a ball on a bare road leaves by its side.
+    const std::vector<float> asides = GetParam() ? std::vector{0.0f, 0.4f, -0.4f} : std::vector{0.0f};
+    for (const float speed : {5.0f, 12.0f}) {
+        for (const float aside : asides) {
+            PutRolling(start, normalize(Vector3(aside, 0, -1)) * speed);
+            float lowest = 0;
+            for (int frame = 0; frame < 180; ++frame) {
+                game->Wait(1.0 / 60);
+                lowest = std::min(lowest, Position().y - start.y);
+            }
+            EXPECT_GT(lowest, -0.3f) << "speed " << speed << ", aside " << aside;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MapStart, testing::Bool(), [](const auto& info) { return info.param ? "Kerbed" : "Bare"; });
 
 }  // namespace
 }  // namespace orb

@@ -24,11 +24,12 @@ void MetaTest::StartPlay() {
 void MetaTest::Fall() {
     bool hasDied = false;
     Subscription watch = BallBehaviour::BallWillDieEvent.Subscribe(&Ui(), [&] { hasDied = true; });
-    for (int swipe = 0; swipe < 10 && !hasDied; ++swipe) {
-        // One swipe at a time: the camera turns after the ball, so that more would drive it in a circle.
-        game->Drag({0.2f, 0.5f}, {0.7f, 0.46f}, 0.1);
-        (void)game->WaitUntil([&] { return hasDied; }, 6);
-    }
+    // Dropped under the road where it stands: the first map is kerbed from its first bend on, and a ball that the
+    // drags press against a kerb stays on the road.
+    BallBehaviour& ball = *BallBehaviour::GetInstance();
+    ball.Freeze();
+    ball.Object().SetPosition(ball.Object().Position() - kUp * 2.0f);
+    (void)game->WaitUntil([&] { return hasDied; }, 6);
     watch.End();
     ASSERT_TRUE(hasDied);
 }

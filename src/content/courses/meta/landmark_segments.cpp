@@ -48,7 +48,18 @@ void AddZone(Paver& paver, int multiplier, float length) {
 void LayStart(Paver& paver, CourseFields& fields) {
     constexpr float kRoomBehind = 7;
     paver.Skip({0, 0, -kRoomBehind});
-    paver.Pave(paver.Advance({.length = kRoomBehind}));
+    const Stretch behind = paver.Advance({.length = kRoomBehind});
+    paver.Pave(behind);
+    // Closed behind: a ball that the first drags turn round, or that bounces back off what stands near the start,
+    // stops there instead of rolling off the back of the road.
+    const Section& back = behind.front();
+    const Vector3 across[] = {back.At(back.left, kBallRadius), back.At(back.right, kBallRadius)};
+    paver.Kerb(across);
+    for (const float x : {back.left, back.right}) {
+        paver.Trim()
+            .At(back.At(x, 0.15f), LookRotation(Vector3(back.pose[2]), Vector3(back.pose[1])))
+            .AddBox({0.12f, 0.7f, 0.12f});
+    }
     paver.map.start_Pos = paver.Site("Start", kSpawnLift);
     paver.Road({.length = fields.Number("length", kLengths, 14)});
 }
