@@ -121,6 +121,24 @@ TEST_F(FollowCamera, HardlyTurnsAfterABallThatRocksToAndFroOrCirclesWhereItIs) {
     EXPECT_NEAR(Camera().currentAngleHorizontal, 90, 5);
 }
 
+// A ball that waited for pistons crept up to them and rolled back, again and again, and each time it rolled back the
+// camera set off round after its heading at a slow steady pace, until it looked across the road.
+TEST_F(FollowCamera, KeepsItsHeadingWhileABallWaitsRollingUpAndBack) {
+    PlayOnFloor();
+    SwipeForward();
+    game->Wait(2);
+    ASSERT_NEAR(DeltaAngle(0, Camera().currentAngleHorizontal), 0, 2);
+    // Creeping up slowly and drifting back for longer, or rolling up briskly and back.
+    float strayed = 0;
+    for (int wait = 0; wait < 8; ++wait) {
+        strayed = std::max(strayed, GreatestTurn(*game, {{{0.3f, 0, 2}, 0.3}, {{-0.3f, 0, -1}, 1.2}}));
+    }
+    for (int wait = 0; wait < 8; ++wait) {
+        strayed = std::max(strayed, GreatestTurn(*game, {{{0, 0, 4}, 1}, {{-0.6f, 0, -2.5f}, 0.6}}));
+    }
+    EXPECT_LT(strayed, 10);
+}
+
 TEST_F(FollowCamera, TipsWithASlopeAndTakesTheAirViewOverAJump) {
     Play(PracticeCourse());
     float steepest = 0;
@@ -152,6 +170,21 @@ TEST_F(FollowCamera, LooksAlongAFixedZoneAwayFromWhereTheBallCameIn) {
     EXPECT_NEAR(DeltaAngle(0, Camera().currentAngleHorizontal), 0, 2);
 }
 
+// A ball that bounced back off a corner's wall, or rode to the edge of a deck, came back into the zone at its flank
+// ahead of the middle, and was shown the way back.
+TEST_F(FollowCamera, LooksAlongAFixedZoneForABallThatComesInAtItsFlankGoingItsWay) {
+    PlayOnFloor(2000, [](SceneObject& root) {
+        SceneObject& zone = root.AddChild("Zone", {0, 0, 40});
+        zone.Add<BoxCollider>(Vector3(12, 8, 20)).SetTrigger(true);
+        zone.Add<CameraViewTrigger>().cameraViewType = CameraHorizontalFollowMode::fix;
+    });
+    SwipeForward();
+    PutRolling({8, 0.5f, 42}, {-3, 0, 2});
+    game->Wait(2.5);
+    ASSERT_EQ(Camera().horizontalFollow, CameraHorizontalFollowMode::fix);
+    EXPECT_NEAR(DeltaAngle(0, Camera().currentAngleHorizontal), 0, 5);
+}
+
 TEST_F(FollowCamera, ComesRoundToAFixedZoneEvenForABallThatHasStopped) {
     PlayOnFloor(2000, [](SceneObject& root) {
         SceneObject& zone = root.AddChild("Zone", {3, 0, 6}).SetLocalRotation(Euler(0, 90, 0));
@@ -166,6 +199,20 @@ TEST_F(FollowCamera, ComesRoundToAFixedZoneEvenForABallThatHasStopped) {
     game->Wait(3);
     EXPECT_LT(length(Velocity()), 0.1f);
     EXPECT_NEAR(Camera().currentAngleHorizontal, 90, 3) << "the zone's way, away from where the ball came in";
+}
+
+// On a lift's deck the way on climbs straight up from the ball.
+TEST_F(FollowCamera, DrawsBackInAFixedZoneThatClimbsSoThatWhereItClimbsToIsInThePicture) {
+    PlayOnFloor(2000, [](SceneObject& root) {
+        SceneObject& zone = root.AddChild("Zone", {0, 0, 46}).SetLocalRotation(Euler(-60, 0, 0));
+        zone.Add<BoxCollider>(Vector3(12)).SetTrigger(true);
+        zone.Add<CameraViewTrigger>().cameraViewType = CameraHorizontalFollowMode::fix;
+    });
+    SwipeForward();
+    PutRolling({0, 0.5f, 43}, {0, 0, 1});
+    game->Wait(3);
+    ASSERT_EQ(Camera().horizontalFollow, CameraHorizontalFollowMode::fix);
+    EXPECT_TRUE(Camera().camera->Sees(Position() + kUp * 4.5f)) << "the top of a climb of 4 over the ball";
 }
 
 TEST_F(FollowCamera, ShakesOnAHardHitAndAPauseRecentresIt) {
