@@ -171,18 +171,29 @@ TEST_F(FollowCamera, LooksAlongAFixedZoneAwayFromWhereTheBallCameIn) {
 }
 
 // A ball that bounced back off a corner's wall, or rode to the edge of a deck, came back into the zone at its flank
-// ahead of the middle, and was shown the way back.
-TEST_F(FollowCamera, LooksAlongAFixedZoneForABallThatComesInAtItsFlankGoingItsWay) {
-    PlayOnFloor(2000, [](SceneObject& root) {
-        SceneObject& zone = root.AddChild("Zone", {0, 0, 40});
-        zone.Add<BoxCollider>(Vector3(12, 8, 20)).SetTrigger(true);
-        zone.Add<CameraViewTrigger>().cameraViewType = CameraHorizontalFollowMode::fix;
+// ahead of the middle, and was shown the way back; one that swerved into a corner's zone at its back, going more than
+// a right angle from the zone's way, must not be either.
+TEST_F(FollowCamera, LooksAlongAFixedZoneForABallThatComesInAtItsFlankOrSwervesIn) {
+    struct Case {
+        Vector3 middle;
+        float heading;
+        Vector3 ball;
+    };
+    const std::vector<Case> cases{{{0, 0, 40}, 0, {8, 0.5f, 42}}, {{0, 0, 100}, 45, {-3, 0.5f, 93}}};
+    PlayOnFloor(2000, [&](SceneObject& root) {
+        for (const Case& zoneCase : cases) {
+            SceneObject& zone = root.AddChild("Zone", zoneCase.middle).SetLocalRotation(Euler(0, zoneCase.heading, 0));
+            zone.Add<BoxCollider>(Vector3(12, 8, 20)).SetTrigger(true);
+            zone.Add<CameraViewTrigger>().cameraViewType = CameraHorizontalFollowMode::fix;
+        }
     });
     SwipeForward();
-    PutRolling({8, 0.5f, 42}, {-3, 0, 2});
-    game->Wait(2.5);
-    ASSERT_EQ(Camera().horizontalFollow, CameraHorizontalFollowMode::fix);
-    EXPECT_NEAR(DeltaAngle(0, Camera().currentAngleHorizontal), 0, 5);
+    for (const Case& zoneCase : cases) {
+        PutRolling(zoneCase.ball, {-3, 0, 2});
+        game->Wait(1.5);
+        ASSERT_EQ(Camera().horizontalFollow, CameraHorizontalFollowMode::fix) << "at " << zoneCase.heading;
+        EXPECT_NEAR(DeltaAngle(zoneCase.heading, Camera().currentAngleHorizontal), 0, 5) << "at " << zoneCase.heading;
+    }
 }
 
 TEST_F(FollowCamera, ComesRoundToAFixedZoneEvenForABallThatHasStopped) {

@@ -73,17 +73,15 @@ void OrbitCamera::OnZoneEntered(CameraHorizontalFollowMode viewType, SceneObject
     customTargetDirection = IsEnteringFromTheFront(zone) ? -zone.Forward() : zone.Forward();
 }
 
-/// The camera looks along a zone away from the side that the ball came in at. Which side that was, the ball's way
-/// tells: one that bounced back off a corner's wall, or rode to the edge of a deck, comes back in at a zone's flank,
-/// where its place beside the middle says nothing, and was shown the way back. Only a ball that goes nearly across the
-/// zone is judged by whether it is ahead of the middle.
+/// The camera looks along a zone away from the side that the ball came in at: the back, unless the ball is ahead of
+/// the zone's middle. One that bounced back off a corner's wall, or rode to the edge of a deck, comes back in at the
+/// zone's flank ahead of the middle, though it goes on along the zone's way, and was shown the way back; so a ball
+/// ahead of the middle counts as coming in at the front only if it goes against the zone's way, or not at all.
 bool OrbitCamera::IsEnteringFromTheFront(const SceneObject& zone) const {
-    constexpr float kAcross = 0.15f;  ///< The cosine of the angle to the zone's way, a little under 90 degrees.
-    constexpr float kStill = 0.1f;    ///< Slower than this, a ball's way says nothing.
+    constexpr float kStill = 0.1f;  ///< Slower than this, a ball's way says nothing.
+    if (Angle(zone.Forward(), target->Position() - zone.Position()) >= 90) return false;
     const Vector3 velocity = ball ? ball->velocity : kZero;
-    const float along = dot(Normalized(velocity), zone.Forward());
-    if (length(velocity) > kStill && std::abs(along) > kAcross) return along < 0;
-    return Angle(zone.Forward(), target->Position() - zone.Position()) < 90;
+    return length(velocity) <= kStill || dot(velocity, zone.Forward()) < 0;
 }
 
 // Scripted
