@@ -1,5 +1,7 @@
 #include "content/courses/arena/arena_level.h"
+#include "content/stage/play_rig.h"
 #include "engine/platform/files.h"
+#include "level/platforms/platform_mobile.h"
 #include "play/course/checkpoint_instant.h"
 #include "play/play_test.h"
 
@@ -70,6 +72,35 @@ TEST_F(CameraZones, OnlyTheBallSetsAZoneOff) {
     PutRolling({0, 0.5f, 30}, {0, 0, 8});
     game->Wait(1.5);
     EXPECT_EQ(Camera().horizontalFollow, CameraHorizontalFollowMode::fix);
+}
+
+/// Whether a place is inside a fixed view's box.
+bool IsInAFixedView(const Vector3& place) {
+    return std::ranges::any_of(Scene::FindAll<CameraViewTrigger>(), [&](const CameraViewTrigger* zone) {
+        const auto& box = zone->Object().Require<BoxCollider>();
+        const Vector3 local = zone->Object().InverseTransformPoint(place) - box.Center();
+        return zone->cameraViewType == CameraHorizontalFollowMode::fix &&
+               glm::all(glm::lessThanEqual(glm::abs(local), box.Size() / 2.0f));
+    });
+}
+
+// A ball at the outer edge of a deck gone far aside left a view laid over the road alone, and came back into it
+// ahead of its middle, where the camera looks back the way the ball came: it rode the deck back and forth.
+TEST_F(CameraZones, AFerrysViewTakesInAllTheDecksWay) {
+    Start(R"({"arena": 5, "width": 4, )", R"({"kind": "ferry", "travel": [7, 2, 4]}, {"kind": "floor", "length": 6})");
+    const auto* deck = Scene::Find<PlatformMobile>();
+    ASSERT_NE(deck, nullptr);
+    const Vector3 half = deck->Object().Require<BoxCollider>().Size() / 2.0f;
+    int outside = 0;
+    for (float later = 0; later < 20; later += 0.25f) {
+        for (const float x : {-1.0f, 1.0f}) {
+            for (const float z : {-1.0f, 1.0f}) {
+                const Vector3 corner = deck->Object().Rotation() * (half * Vector3(x, 1, z));
+                outside += !IsInAFixedView(deck->PositionIn(later) + corner + kUp * kBallRadius);
+            }
+        }
+    }
+    EXPECT_EQ(outside, 0) << "corners of the deck outside the view, over its runs to and fro";
 }
 
 }  // namespace

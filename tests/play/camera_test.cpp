@@ -152,6 +152,32 @@ TEST_F(FollowCamera, LooksAlongAFixedZoneAwayFromWhereTheBallCameIn) {
     EXPECT_NEAR(DeltaAngle(0, Camera().currentAngleHorizontal), 0, 2);
 }
 
+// A ball that bounced back off a corner's wall, or rode to the edge of a deck, came back into the zone at its flank
+// ahead of the middle, and was shown the way back; one that swerved into a corner's zone at its back, going more than
+// a right angle from the zone's way, must not be either.
+TEST_F(FollowCamera, LooksAlongAFixedZoneForABallThatComesInAtItsFlankOrSwervesIn) {
+    struct Case {
+        Vector3 middle;
+        float heading;
+        Vector3 ball;
+    };
+    const std::vector<Case> cases{{{0, 0, 40}, 0, {8, 0.5f, 42}}, {{0, 0, 100}, 45, {-3, 0.5f, 93}}};
+    PlayOnFloor(2000, [&](SceneObject& root) {
+        for (const Case& zoneCase : cases) {
+            SceneObject& zone = root.AddChild("Zone", zoneCase.middle).SetLocalRotation(Euler(0, zoneCase.heading, 0));
+            zone.Add<BoxCollider>(Vector3(12, 8, 20)).SetTrigger(true);
+            zone.Add<CameraViewTrigger>().cameraViewType = CameraHorizontalFollowMode::fix;
+        }
+    });
+    SwipeForward();
+    for (const Case& zoneCase : cases) {
+        PutRolling(zoneCase.ball, {-3, 0, 2});
+        game->Wait(1.5);
+        ASSERT_EQ(Camera().horizontalFollow, CameraHorizontalFollowMode::fix) << "at " << zoneCase.heading;
+        EXPECT_NEAR(DeltaAngle(zoneCase.heading, Camera().currentAngleHorizontal), 0, 5) << "at " << zoneCase.heading;
+    }
+}
+
 TEST_F(FollowCamera, ComesRoundToAFixedZoneEvenForABallThatHasStopped) {
     PlayOnFloor(2000, [](SceneObject& root) {
         SceneObject& zone = root.AddChild("Zone", {3, 0, 6}).SetLocalRotation(Euler(0, 90, 0));
@@ -166,6 +192,20 @@ TEST_F(FollowCamera, ComesRoundToAFixedZoneEvenForABallThatHasStopped) {
     game->Wait(3);
     EXPECT_LT(length(Velocity()), 0.1f);
     EXPECT_NEAR(Camera().currentAngleHorizontal, 90, 3) << "the zone's way, away from where the ball came in";
+}
+
+// On a lift's deck the way on climbs straight up from the ball.
+TEST_F(FollowCamera, DrawsBackInAFixedZoneThatClimbsSoThatWhereItClimbsToIsInThePicture) {
+    PlayOnFloor(2000, [](SceneObject& root) {
+        SceneObject& zone = root.AddChild("Zone", {0, 0, 46}).SetLocalRotation(Euler(-60, 0, 0));
+        zone.Add<BoxCollider>(Vector3(12)).SetTrigger(true);
+        zone.Add<CameraViewTrigger>().cameraViewType = CameraHorizontalFollowMode::fix;
+    });
+    SwipeForward();
+    PutRolling({0, 0.5f, 43}, {0, 0, 1});
+    game->Wait(3);
+    ASSERT_EQ(Camera().horizontalFollow, CameraHorizontalFollowMode::fix);
+    EXPECT_TRUE(Camera().camera->Sees(Position() + kUp * 4.5f)) << "the top of a climb of 4 over the ball";
 }
 
 TEST_F(FollowCamera, ShakesOnAHardHitAndAPauseRecentresIt) {

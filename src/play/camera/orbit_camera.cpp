@@ -130,6 +130,9 @@ void OrbitCamera::Follow(const Vector3& velocity, float slope) {
     angleVertical = ConfigParams::camAngleVertical - (lockVertical ? 0 : slope);
     if (isFixed) angleVertical = std::max(angleVertical, kLowestFixedPitch);
     distance = ConfigParams::camDistance + (Square(speed + 4) - Square(4)) / 100;
+    // A fixed zone's way that climbs, as a lift's does, draws the camera back, so that where it climbs to is in the
+    // picture while the ball waits at its foot. Tipping the camera up instead would change the way that a drag steers.
+    if (isFixed && slope > 0) distance += ConfigParams::camDistance * std::min(std::tan(Radians(slope)), 1.0f);
 
     // A slow ball's heading means little, so the camera hardly turns after it, nor after one that only circles or
     // rocks where it is. A fixed zone's heading is the way on whatever the ball does, and the camera comes round to it

@@ -96,6 +96,7 @@ private:
     void SwitchToAirView();
     void OnBallLanded();
     void OnZoneEntered(CameraHorizontalFollowMode viewType, SceneObject& zone);
+    bool IsEnteringFromTheFront(const SceneObject& zone) const;
     void WatchSpawnPoint(std::string_view behaviour, float angle);
     void EndBehaviour(std::string_view behaviour);
 

@@ -70,8 +70,18 @@ void OrbitCamera::EndLateralView() {
 void OrbitCamera::OnZoneEntered(CameraHorizontalFollowMode viewType, SceneObject& zone) {
     horizontalFollow = viewType;
     if (viewType != CameraHorizontalFollowMode::fix) return;
-    const bool enteredFromFront = Angle(zone.Forward(), target->Position() - zone.Position()) < 90;
-    customTargetDirection = enteredFromFront ? -zone.Forward() : zone.Forward();
+    customTargetDirection = IsEnteringFromTheFront(zone) ? -zone.Forward() : zone.Forward();
+}
+
+/// The camera looks along a zone away from the side that the ball came in at: the back, unless the ball is ahead of
+/// the zone's middle. One that bounced back off a corner's wall, or rode to the edge of a deck, comes back in at the
+/// zone's flank ahead of the middle, though it goes on along the zone's way, and was shown the way back; so a ball
+/// ahead of the middle counts as coming in at the front only if it goes against the zone's way, or not at all.
+bool OrbitCamera::IsEnteringFromTheFront(const SceneObject& zone) const {
+    constexpr float kStill = 0.1f;  ///< Slower than this, a ball's way says nothing.
+    if (Angle(zone.Forward(), target->Position() - zone.Position()) >= 90) return false;
+    const Vector3 velocity = ball ? ball->velocity : kZero;
+    return length(velocity) <= kStill || dot(velocity, zone.Forward()) < 0;
 }
 
 // Scripted

@@ -82,8 +82,25 @@ void LayFerry(Track& track, CourseFields& fields) {
     track.Hold(StaysAt(ferry.cube, track.Direction(travel), 1.3f), ferry.cube);
     track.Skip(travel);
     track.LayFloor(kDockLength);
-    // The deck carries the ball some other way than the road's.
-    FixViewOverSegment(track);
+    // The deck carries the ball some other way than the road's. The view takes in all the deck's way as well as the
+    // docks: a ball that rode to the edge of a deck gone aside left a view laid over the road alone, came back into it
+    // ahead of its middle, and was shown the way back.
+    // A lift's view looks up from its deck to where it stops.
+    const Vector3 end = track.End();
+    const float side = track.width / 2;
+    const Vector3 deckNear(0, 0, kDockLength);
+    const Vector3 deckFar = deckNear + Vector3(0, 0, length) + travel;
+    const bool isLift = travel.x == 0 && travel.z == 0;
+    PutFixedView(track,
+                 {{-side, 0, 0},
+                  {side, 0, 0},
+                  deckNear + Vector3(-side, 0, length),
+                  deckNear + Vector3(side, 0, length),
+                  deckFar + Vector3(-side, 0, -length),
+                  deckFar + Vector3(side, 0, -length),
+                  end + Vector3(-side, 0, 0),
+                  end + Vector3(side, 0, 0)},
+                 isLift ? travel + kForward * (length / 2) : end);
 }
 
 void LaySlider(Track& track, CourseFields& fields) {

@@ -77,12 +77,17 @@ void LayFerry(Paver& paver, CourseFields& fields) {
     if (travel.z < 0 || length(travel) < 1) fields.Refuse("travel", "must be a unit or more, and not backwards");
     SceneObject& ferry = LayShuttle(paver, fields, deck, travel, 1.6f);
     // From where the ball waits to where it gets off, the deck carries it some other way than the road's: the camera
-    // looks at the far dock.
+    // looks at the far dock. The view takes in all the deck's way, so that a ball at the edge of a deck gone aside does
+    // not leave it and come back in ahead of its middle, which shows the way back.
     constexpr float kWaiting = 2;
     constexpr float kLanding = 2;
     const float side = paver.width / 2;
     paver.FixView({{-side, 0, -kWaiting},
                    {side, 0, -kWaiting},
+                   {-side, 0, deck},
+                   {side, 0, deck},
+                   travel + Vector3(-side, 0, 0),
+                   travel + Vector3(side, 0, 0),
                    travel + Vector3(-side, 0, deck + kLanding),
                    travel + Vector3(side, 0, deck + kLanding)},
                   travel + kForward * deck);
