@@ -76,5 +76,40 @@ TEST_F(ArenaWalls, ASlopesWallsHoldABallThatCrossesIt) {
     }
 }
 
+/// A ball that comes along the wall of a wider road, from the spawn, to where a narrower walled road goes on.
+struct NarrowingRoad {
+    const char* wider;
+    Vector3 from;    ///< Beside the wider road's wall.
+    Vector3 way;     ///< Of the narrower road.
+    Vector3 middle;  ///< A little way on along the narrower road's middle.
+};
+
+struct ArenaLeadIns : ArenaWalls, testing::WithParamInterface<NarrowingRoad> {};
+
+// Where a walled road narrows, the narrower road's wall used to end square in the way of a ball that came along the
+// wider one's wall, and after a corner there was a gap beside it: the ball was stopped, or fell off there.
+TEST_P(ArenaLeadIns, ABallAlongAWallIsLedIntoTheNarrowerRoad) {
+    const NarrowingRoad& road = GetParam();
+    Start(std::string(road.wider) + R"(, {"kind": "floor", "length": 14, "width": 3, "walls": "both"})");
+    const Vector3 spawn = Position();
+    PutRolling(spawn + road.from, road.way * 6.0f);
+    game->Wait(1.5);
+    const Vector3 fromMiddle = Position() - spawn - road.middle;
+    EXPECT_NEAR(fromMiddle.y, 0, 0.05f);
+    EXPECT_GT(dot(fromMiddle, road.way), 0);
+    EXPECT_LT(length(fromMiddle - road.way * dot(fromMiddle, road.way)), 1.05f);
+}
+
+// The narrower road starts 17 on from the spawn, or, after the corner, which is 5 square and 13 on, 2.5 to the right.
+INSTANTIATE_TEST_SUITE_P(
+    Roads, ArenaLeadIns,
+    testing::Values(
+        NarrowingRoad{R"({"kind": "floor", "length": 10, "walls": "both"})", {1.95f, 0, 12}, kForward, {0, 0, 18}},
+        NarrowingRoad{R"({"kind": "floor", "length": 10, "walls": "both"})", {-1.95f, 0, 12}, kForward, {0, 0, 18}},
+        NarrowingRoad{R"({"kind": "floor", "length": 6, "walls": "both"}, {"kind": "right", "walls": true})",
+                      {-1, 0, 17.45f},
+                      kRight,
+                      {3.5f, 0, 15.5f}}));
+
 }  // namespace
 }  // namespace orb

@@ -37,9 +37,34 @@ std::vector<float> SidesOf(CourseFields& fields) {
     return sides;
 }
 
+/// Where the road narrows from a level floor, a wall on that side of the narrower one is led in across the wider one's
+/// end, slanting by a quarter of a unit in one, so that its end does not face a ball that comes along the wider road's
+/// side: one that rides a corner's outer wall out of it, or a wide floor's wall.
+void LeadWallIn(Track& track, float side) {
+    constexpr float kLeast = 0.05f;
+    if (!track.floorBefore || !(side < 0 ? track.floorBefore->walledLeft : track.floorBefore->walledRight)) return;
+    const float edge = side < 0 ? -track.floorBefore->left : track.floorBefore->right;
+    const float step = edge - track.width / 2;
+    if (step < kLeast) return;
+    const float reach = std::min(4 * step, track.floorBefore->length);
+    // The wall's inner face runs from the wider floor's side to the narrower one's; its far end overlaps the narrower
+    // floor's wall, so that no gap or corner is left where they meet.
+    const float along = std::hypot(step, reach) + kWallThickness;
+    const float slant = std::atan2(step, reach);
+    const Vector3 inner(side * (edge + track.width / 2) / 2, 0, -reach / 2);
+    const Vector3 out(side * std::cos(slant), 0, std::sin(slant));
+    PutWall(track, inner + out * (kWallThickness / 2), {kWallThickness, along}, Euler(0, -side * Degrees(slant), 0));
+}
+
 SideWalls PutSideWalls(Track& track, CourseFields& fields, float length) {
-    for (const float side : SidesOf(fields)) PutSideWall(track, side, length);
-    return ReadSideWalls(fields);
+    for (const float side : SidesOf(fields)) {
+        PutSideWall(track, side, length);
+        LeadWallIn(track, side);
+    }
+    const SideWalls walls = ReadSideWalls(fields);
+    track.walledLeft = walls & kLeftWall;
+    track.walledRight = walls & kRightWall;
+    return walls;
 }
 
 /// A stepped block under a floor, which gives it weight.
@@ -74,7 +99,8 @@ void LayCorner(Track& track, CourseFields& fields, int direction) {
     const float edge = Trim::Share(size);
     track.LayFloor(size, {.left = direction > 0 ? edge : 0, .right = direction > 0 ? 0 : edge, .front = edge});
     PutKeel(track, size / 2);
-    if (fields.Flag("walls")) {
+    const bool walled = fields.Flag("walls");
+    if (walled) {
         PutSideWall(track, -direction, size);
         PutWall(track, {-direction * kWallThickness / 2, 0, size + kWallThickness / 2},
                 {size + kWallThickness, kWallThickness});
@@ -84,6 +110,8 @@ void LayCorner(Track& track, CourseFields& fields, int direction) {
     }
     PutCornerView(track, size, direction);
     track.Turn(direction);
+    // The far wall goes on along the outer side of the road out.
+    (direction > 0 ? track.walledLeft : track.walledRight) = walled;
 }
 
 /// A level or a sloping pipe, the size of its handle, and how it fits when the road is on its top.
@@ -210,6 +238,7 @@ void LaySlope(Track& track, CourseFields& fields) {
     for (const float side : SidesOf(fields)) {
         PutWall(track, {side * (track.width + kWallThickness) / 2, rise / 2, length / 2}, {kWallThickness, along},
                 lean);
+        LeadWallIn(track, side);
     }
 }
 

@@ -5,6 +5,10 @@
 namespace orb::arena {
 
 void Track::BeginSegment(const Vector3& offset, float newWidth, float newSpeed) {
+    floorBefore.reset();
+    if (floorLength_ > 0 && offset.y == 0 && offset.z == 0) {
+        floorBefore = FloorEnd{-offset.x - width / 2, -offset.x + width / 2, floorLength_, walledLeft, walledRight};
+    }
     Skip(offset);
     origin_ = EndInLevel();
     facing_ = Facing();
@@ -40,11 +44,14 @@ void Track::Lay(RemoteControl& handle, const Vector3& size, const Fit& fit) {
     last_ = handle;
     pending_ = {0, -fit.exitDepth, 0};
     isOnRails = false;
+    floorLength_ = 0;
+    walledLeft = walledRight = false;
 }
 
 ControllerFloor& Track::LayFloor(float length, const Trim& trim) {
     ControllerFloor& floor = pieces.Floor(trim, surface);
     Lay(floor.SetupRemoteControl(), {width, ControllerGeneric::floorHeight, length}, Fit::Slab());
+    floorLength_ = length;
     return floor;
 }
 

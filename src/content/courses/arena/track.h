@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "content/courses/arena/piece_templates.h"
 #include "content/courses/line_planning.h"
 
@@ -35,6 +37,22 @@ public:
     bool isOnRails = false;
     int buttons = 0;  ///< Placed so far, which the finish must wait for.
 
+    /// Whether the road's end is walled on each side, as its builder says: cleared when a piece is laid.
+    bool walledLeft = false;
+    bool walledRight = false;
+
+    /// The level floor that the current segment goes on from, in the segment's space: where its sides are, how far
+    /// back it reaches from the joint and which of its sides are walled at its end.
+    struct FloorEnd {
+        float left = 0;
+        float right = 0;
+        float length = 0;
+        bool walledLeft = false;
+        bool walledRight = false;
+    };
+    /// None when the road before ends in anything but a level floor at the same height.
+    std::optional<FloorEnd> floorBefore;
+
     /// Starts a segment at the road's end, moved by `offset`, and takes the line to the joint.
     void BeginSegment(const Vector3& offset, float newWidth, float newSpeed);
     /// Where the road ends now.
@@ -47,7 +65,10 @@ public:
     ControllerFloor& LayFloor(float length, const Trim& trim);
     ControllerFloor& LayFloor(float length) { return LayFloor(length, Trim::Along(width)); }
     /// Moves the road's end, for what is laid next.
-    void Skip(const Vector3& offset) { pending_ += offset; }
+    void Skip(const Vector3& offset) {
+        pending_ += offset;
+        floorLength_ = 0;
+    }
     /// Goes on from the side of the last piece: 1 is right and -1 left.
     void Turn(int direction) { heading_ = (heading_ + direction + 4) % 4; }
     /// Places a piece that is no part of the road, with its handle's middle at `place`.
@@ -71,8 +92,9 @@ private:
 
     RacingLine& line_;
     Ref<RemoteControl> last_;
-    Vector3 pending_;  ///< From the top middle of the far face of `last_` to the road's end.
-    int heading_ = 0;  ///< In quarter turns to the right.
+    float floorLength_ = 0;  ///< Of `last_`, when that is a floor; else 0.
+    Vector3 pending_;        ///< From the top middle of the far face of `last_` to the road's end.
+    int heading_ = 0;        ///< In quarter turns to the right.
     Vector3 origin_;
     Quaternion facing_;
 };
