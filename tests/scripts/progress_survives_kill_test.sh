@@ -20,6 +20,8 @@ while ((hit < kills)); do
     seed=$((seed + 1))
     ((seed <= 10 * kills)) || fail "only $hit of $seed kills came during the fifth level"
     data=$scratch/data$seed
+    # Emptied here, not by the redirection below, which the background job may reach after the wait has begun.
+    : >"$scratch/answers"
     "$bin/orbfall-drive" --data-dir "$data" --seed "$seed" "$scratch/play" >"$scratch/answers" \
         2>"$scratch/play.log" &
     game=$!
@@ -59,6 +61,7 @@ printf 'play 1\ntap button level 2\ntap Play\nwait 1\ndrag 0.5 0.6 0.5 0.4 0.3\n
     >"$scratch/arena"
 for ((kill = 1; kill <= kills; ++kill)); do
     data=$scratch/arena$kill
+    : >"$scratch/answers"
     "$bin/orbfall-drive" --arena --data-dir "$data" --seed "$kill" "$scratch/arena" >"$scratch/answers" \
         2>"$scratch/play.log" &
     game=$!
