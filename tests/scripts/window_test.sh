@@ -11,6 +11,8 @@ export LSAN_OPTIONS=detect_leaks=0
 shows() { eventually grep -qxF -- "$1" "$scratch/game.log"; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 launch() {
+    # Emptied first: the lines waited for must come from this launch, not the last one's log.
+    : >"$scratch/game.log"
     "$bin/orbfall" --scene InputCheck "$@" 2>"$scratch/game.log" &
     game=$!
     shows "Back: 0"
