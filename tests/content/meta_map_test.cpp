@@ -12,6 +12,7 @@
 #include "engine/assets/asset_files.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/files.h"
+#include "play/camera/camera_view_trigger.h"
 #include "play/course/level_merge.h"
 #include "support/test_engine.h"
 
@@ -100,6 +101,36 @@ TEST_F(MetaMapTest, AKerbedForkKerbsBothSidesOfEachBranchButNotTheSplit) {
     EXPECT_GT(besideTheLine[0], 0);
     EXPECT_GT(besideTheLine[1], 0);
     map.DestroyNow();
+}
+
+// A ball that waited for the second of two hazards stood where the first's view ended and the next began: rocking
+// there, it left one view, which turned the camera after it, and came into the other ahead of its middle, or not at
+// all.
+TEST_F(MetaMapTest, FixedViewsThatMeetAreOneView) {
+    constexpr float kStride = 0.25f;
+    for (const char* pair : {R"({"kind": "ledges", "count": 3}, {"kind": "pistons", "count": 2})",
+                             R"({"kind": "windmill"}, {"kind": "sweeper"})", R"({"kind": "fork"}, {"kind": "saws"})"}) {
+        SceneObject& map = Build(pair);
+        const auto& line = map.Require<RacingLine>();
+        const auto views = map.GetAllInTree<CameraViewTrigger>();
+        const auto viewsAt = [&](float along) {
+            const Vector3 place = line.PositionAt(along);
+            return std::ranges::count_if(views, [&](const CameraViewTrigger* zone) {
+                const auto& box = zone->Object().Require<BoxCollider>();
+                const Vector3 local = zone->Object().InverseTransformPoint(place) - box.Center();
+                return glm::all(glm::lessThanEqual(glm::abs(local), box.Size() / 2.0f));
+            });
+        };
+        std::vector<float> viewed;
+        for (float along = 0; along < line.Length(); along += kStride) {
+            if (viewsAt(along) > 0) viewed.push_back(along);
+        }
+        ASSERT_FALSE(viewed.empty()) << pair;
+        for (float along = viewed.front(); along <= viewed.back(); along += kStride) {
+            EXPECT_EQ(viewsAt(along), 1) << pair << " at " << along;
+        }
+        map.DestroyNow();
+    }
 }
 
 TEST_F(MetaMapTest, WhereAMapCrossesItselfThereIsRoomForGatesAndTheCamera) {

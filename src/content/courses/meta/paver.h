@@ -92,6 +92,17 @@ private:
         float slope = 0, bank = 0, dish = 0, width = 0;
     };
 
+    /// A fixed view as laid, in the map's frame.
+    struct FixedView {
+        Ref<SceneObject> zone;
+        Vector3 middle;
+        Vector3 size;
+        Quaternion facing;
+    };
+
+    /// Widens the last fixed view over a new one that looks the same way and meets it, or nearly; false if there is
+    /// none such.
+    bool JoinLastView(const FixedView& next);
     void AddPipe(std::span<const Vector3> points, float radius, bool isSlick);
     void AddKerbs(const Stretch& stretch);
     SceneObject& AddFloor(std::string name, MeshBuilder& top, const MaterialPtr& material);
@@ -101,6 +112,7 @@ private:
     float along_ = 0;
     Posture posture_;
     float runoutLeft_ = 0;
+    FixedView lastView_;
     MeshBuilder top_, ice_, trim_;
 };
 
