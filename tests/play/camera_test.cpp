@@ -121,6 +121,24 @@ TEST_F(FollowCamera, HardlyTurnsAfterABallThatRocksToAndFroOrCirclesWhereItIs) {
     EXPECT_NEAR(Camera().currentAngleHorizontal, 90, 5);
 }
 
+// A ball that waited for pistons crept up to them and rolled back, again and again, and each time it rolled back the
+// camera set off round after its heading at a slow steady pace, until it looked across the road.
+TEST_F(FollowCamera, KeepsItsHeadingWhileABallWaitsRollingUpAndBack) {
+    PlayOnFloor();
+    SwipeForward();
+    game->Wait(2);
+    ASSERT_NEAR(DeltaAngle(0, Camera().currentAngleHorizontal), 0, 2);
+    // Creeping up slowly and drifting back for longer, or rolling up briskly and back.
+    float strayed = 0;
+    for (int wait = 0; wait < 8; ++wait) {
+        strayed = std::max(strayed, GreatestTurn(*game, {{{0.3f, 0, 2}, 0.3}, {{-0.3f, 0, -1}, 1.2}}));
+    }
+    for (int wait = 0; wait < 8; ++wait) {
+        strayed = std::max(strayed, GreatestTurn(*game, {{{0, 0, 4}, 1}, {{-0.6f, 0, -2.5f}, 0.6}}));
+    }
+    EXPECT_LT(strayed, 10);
+}
+
 TEST_F(FollowCamera, TipsWithASlopeAndTakesTheAirViewOverAJump) {
     Play(PracticeCourse());
     float steepest = 0;

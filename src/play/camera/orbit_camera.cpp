@@ -142,8 +142,12 @@ void OrbitCamera::Follow(const Vector3& velocity, float slope) {
                                                                                     : 0;
     const float belief =
         isFixed ? 1 : Agreement(DeltaAngle(currentAngleHorizontal, angleHorizontal)) * Steadiness(velocity);
-    lerpFactorAngleHorizontal =
-        std::max(std::min(0.5f * LengthSquared(Horizontal(velocity)), kFastestTurn) * belief, slowestTurn);
+    const float pace = std::min(0.5f * LengthSquared(Horizontal(velocity)), kFastestTurn);
+    // A ball on the ground that has just turned back, as one does that rocks to and fro while it waits, shows no way
+    // on at all, and the camera keeps its own heading: turning after it at the slow steady pace of a stopped ball, it
+    // went round and round while the ball waited.
+    if (pace > 0 && belief == 0 && !ball->isAirborne) angleHorizontal = currentAngleHorizontal;
+    lerpFactorAngleHorizontal = std::max(pace * belief, slowestTurn);
     lerpFactorAngleVertical = std::min(speed + 0.1f, 2.0f);
     lerpFactorDistance = 4;
     if (speed < 0.01f && ball->initState) lerpFactorAngleHorizontal = lerpFactorAngleVertical = 5;
