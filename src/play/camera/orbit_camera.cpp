@@ -8,6 +8,7 @@
 #include "foundation/events/event_manager.h"
 #include "play/ball/ball_behaviour.h"
 #include "play/config_params.h"
+#include "play/layers.h"
 #include "play/named_instance.h"
 
 namespace orb {
@@ -29,6 +30,22 @@ constexpr float kOpenUpSnap = 0.05f;
 /// Above the ball, where the eye must see past whatever lies between them.
 constexpr float kHeadroom = 2;
 constexpr float kThinSight = 0.01f;
+
+/// A ball whose way swings further than this in a frame has been knocked: no bend turns it so fast.
+constexpr float kBumpTurn = 30;
+/// Slower than this, a ball's way says too little to tell a knock.
+constexpr float kBumpSpeed = 1;
+/// Seconds for which the camera keeps its heading after a knock.
+constexpr float kBumpHold = 1;
+/// Seconds after a fixed view in which the camera comes round to a ball that rolls on, however slowly.
+constexpr float kBackFromFixTime = 3;
+/// Slower than this, a ball in a bend is not led into it.
+constexpr float kLeadSpeed = 2;
+/// Seconds of a bend's turn that the camera looks ahead into it, and the most that it leads by.
+constexpr float kLeadTime = 0.8f;
+constexpr float kMostLead = 35;
+/// Seconds over which the ball's rate of turn is averaged.
+constexpr float kTurnRateTime = 0.4f;
 
 /// The share of its turning pace that the camera gives to a heading `gap` degrees from its own. A bend turns the ball
 /// a little at a time, and the camera keeps up; a push sideways, a glance off a wall or a ball that creeps to and fro
@@ -77,12 +94,15 @@ void OrbitCamera::Listen() {
     BallBehaviour::BallInAirPeakedEvent.Subscribe(this, [this] { inAirViewAscending = false; });
     BallBehaviour::BallLandedEvent.Subscribe(this, &OrbitCamera::OnBallLanded);
 
-    const auto followNormally = [this](auto&&...) { horizontalFollow = CameraHorizontalFollowMode::normal; };
     BallBehaviour::BallResetEvent.Subscribe(this, [this] {
         horizontalFollow = CameraHorizontalFollowMode::normal;
-        travel = kZero;
+        travel = lastVelocity = kZero;
+        turnRate = bumpHold = backFromFix = 0;
     });
-    CameraViewTrigger::CameraViewTriggerExitEvent.Subscribe(this, followNormally);
+    CameraViewTrigger::CameraViewTriggerExitEvent.Subscribe(this, [this](CameraHorizontalFollowMode, SceneObject&) {
+        if (horizontalFollow == CameraHorizontalFollowMode::fix) backFromFix = kBackFromFixTime;
+        horizontalFollow = CameraHorizontalFollowMode::normal;
+    });
     CameraViewTrigger::CameraViewTriggerEnterEvent.Subscribe(this, &OrbitCamera::OnZoneEntered);
 
     EventManager::GameFreezeEvent.Subscribe(this, [this] {
@@ -96,6 +116,7 @@ void OrbitCamera::OnAfterFrame() {
     if (!camera->IsEnabled() || freezed || !target) return;
 
     const Vector3 velocity = Aim();
+    NoteTurn(velocity);
     travel += (velocity - travel) * Clamp01(Time::Delta() / kTravelTime);
     const float slope = std::clamp(90 - Angle(kUp, targetDirection), -60.0f, 90.0f);
     targetDirection.y = 0;
@@ -145,12 +166,48 @@ void OrbitCamera::Follow(const Vector3& velocity, float slope) {
     const float pace = std::min(0.5f * LengthSquared(Horizontal(velocity)), kFastestTurn);
     // A ball on the ground that has just turned back, as one does that rocks to and fro while it waits, shows no way
     // on at all, and the camera keeps its own heading: turning after it at the slow steady pace of a stopped ball, it
-    // went round and round while the ball waited.
-    if (pace > 0 && belief == 0 && !ball->isAirborne) angleHorizontal = currentAngleHorizontal;
-    lerpFactorAngleHorizontal = std::max(pace * belief, slowestTurn);
+    // went round and round while the ball waited. One knocked aside by a block or a kerb shows no way on either: the
+    // camera swung after it, and the player's next drag pushed the ball on into the kerb.
+    const bool knocked = bumpHold > 0 && !isFixed;
+    if (!ball->isAirborne && ((pace > 0 && belief == 0) || knocked)) {
+        angleHorizontal = currentAngleHorizontal;
+    } else if (!isFixed && belief > 0) {
+        angleHorizontal += Lead(velocity);
+    }
+    // Out of a corner's fixed view, a ball that rolls on slowly along the road would turn the camera back to it only
+    // at a slow ball's pace, and the picture stayed turned to the corner's diagonal for seconds.
+    const bool rollsOn = speed > kBumpSpeed && backFromFix > 0 && !knocked;
+    lerpFactorAngleHorizontal = std::max(pace * belief, rollsOn ? kFixedTurn * belief : slowestTurn);
     lerpFactorAngleVertical = std::min(speed + 0.1f, 2.0f);
     lerpFactorDistance = 4;
     if (speed < 0.01f && ball->initState) lerpFactorAngleHorizontal = lerpFactorAngleVertical = 5;
+}
+
+/// Notes a knock, which swings the ball's way at once, and the rate at which a bend turns it.
+void OrbitCamera::NoteTurn(const Vector3& velocity) {
+    const float delta = Time::Delta();
+    bumpHold = std::max(bumpHold - delta, 0.0f);
+    backFromFix = std::max(backFromFix - delta, 0.0f);
+    const Vector3 before = std::exchange(lastVelocity, velocity);
+    if (delta <= 0) return;
+    const bool moves = length(Horizontal(before)) > kBumpSpeed && length(Horizontal(velocity)) > kBumpSpeed;
+    const float turn = moves ? DeltaAngle(Heading(before), Heading(velocity)) : 0;
+    if (std::abs(turn) > kBumpTurn) bumpHold = kBumpHold;
+    const bool turns = moves && bumpHold == 0 && !ball->isAirborne;
+    turnRate = Lerp(turnRate, turns ? turn / delta : 0, Clamp01(delta / kTurnRateTime));
+}
+
+/// How far ahead into a bend the camera looks: following the ball's way alone, it showed the outer kerb that the ball
+/// rode, and the way on at the side of the picture. Only a road banked into the turn counts as a bend: a ball steered
+/// or pushed about on a level floor turns too, and leading after it would swing the picture further.
+float OrbitCamera::Lead(const Vector3& velocity) const {
+    constexpr float kLeastBank = 0.07f;  ///< The sine of 4 degrees.
+    if (length(velocity) < kLeadSpeed || horizontalFollow != CameraHorizontalFollowMode::normal) return 0;
+    const auto ground = Physics::Raycast({target->Position(), kDown}, 1, layer::kGround);
+    if (!ground) return 0;
+    const float bank = dot(ground->normal, cross(kUp, Normalized(Horizontal(velocity))));
+    if (std::abs(bank) < kLeastBank || Sign(bank) != Sign(turnRate)) return 0;
+    return std::clamp(turnRate * kLeadTime, -kMostLead, kMostLead);
 }
 
 /// How nearly the ball goes on the way it has been going for the last half second: 1 for a ball that rolls on or
