@@ -37,13 +37,15 @@ constexpr float kBumpTurn = 30;
 constexpr float kBumpSpeed = 1;
 /// Seconds for which the camera keeps its heading after a knock.
 constexpr float kBumpHold = 1;
+/// Faster than this, a ball that swings is one that a kerb turns on along its road, as on a snake.
+constexpr float kFastestKnock = 6;
 /// Seconds after a fixed view in which the camera comes round to a ball that rolls on, however slowly.
 constexpr float kBackFromFixTime = 3;
 /// Slower than this, a ball in a bend is not led into it.
 constexpr float kLeadSpeed = 2;
 /// Seconds of a bend's turn that the camera looks ahead into it, and the most that it leads by.
-constexpr float kLeadTime = 0.8f;
-constexpr float kMostLead = 35;
+constexpr float kLeadTime = 0.6f;
+constexpr float kMostLead = 20;
 /// Seconds over which the ball's rate of turn is averaged.
 constexpr float kTurnRateTime = 0.4f;
 
@@ -168,6 +170,7 @@ void OrbitCamera::Follow(const Vector3& velocity, float slope) {
     // on at all, and the camera keeps its own heading: turning after it at the slow steady pace of a stopped ball, it
     // went round and round while the ball waited. One knocked aside by a block or a kerb shows no way on either: the
     // camera swung after it, and the player's next drag pushed the ball on into the kerb.
+    if (isFixed && speed < kBumpSpeed) angleHorizontal = OpenHeading(angleHorizontal);
     const bool knocked = bumpHold > 0 && !isFixed;
     if (!ball->isAirborne && ((pace > 0 && belief == 0) || knocked)) {
         angleHorizontal = currentAngleHorizontal;
@@ -192,7 +195,9 @@ void OrbitCamera::NoteTurn(const Vector3& velocity) {
     if (delta <= 0) return;
     const bool moves = length(Horizontal(before)) > kBumpSpeed && length(Horizontal(velocity)) > kBumpSpeed;
     const float turn = moves ? DeltaAngle(Heading(before), Heading(velocity)) : 0;
-    if (std::abs(turn) > kBumpTurn) bumpHold = kBumpHold;
+    // On ice a ball glances from kerb to kerb along its road, and the camera follows it.
+    const bool knocked = std::abs(turn) > kBumpTurn && length(velocity) < kFastestKnock && !ball->isOnSlippery;
+    if (knocked) bumpHold = kBumpHold;
     const bool turns = moves && bumpHold == 0 && !ball->isAirborne;
     turnRate = Lerp(turnRate, turns ? turn / delta : 0, Clamp01(delta / kTurnRateTime));
 }
@@ -203,11 +208,33 @@ void OrbitCamera::NoteTurn(const Vector3& velocity) {
 float OrbitCamera::Lead(const Vector3& velocity) const {
     constexpr float kLeastBank = 0.07f;  ///< The sine of 4 degrees.
     if (length(velocity) < kLeadSpeed || horizontalFollow != CameraHorizontalFollowMode::normal) return 0;
+    // On ice the ball slides wide of the road's turn, and leading after it looked off the road.
+    if (ball->isOnSlippery) return 0;
     const auto ground = Physics::Raycast({target->Position(), kDown}, 1, layer::kGround);
     if (!ground) return 0;
     const float bank = dot(ground->normal, cross(kUp, Normalized(Horizontal(velocity))));
     if (std::abs(bank) < kLeastBank || Sign(bank) != Sign(turnRate)) return 0;
     return std::clamp(turnRate * kLeadTime, -kMostLead, kMostLead);
+}
+
+/// The heading nearest `heading` from which the eye, where the rig would put it, is in the open. A ball stopped in the
+/// outer corner of a corner's fixed view had the eye behind the outer wall, and it was pulled in against the ball, so
+/// that the wall filled the picture.
+float OrbitCamera::OpenHeading(float heading) const {
+    constexpr float kStep = 15;
+    constexpr float kMostSwing = 60;
+    for (float swing = 0; swing <= kMostSwing; swing += kStep) {
+        for (const float side : {1.0f, -1.0f}) {
+            if (IsInTheOpen(heading + side * swing)) return heading + side * swing;
+        }
+    }
+    return heading;
+}
+
+bool OrbitCamera::IsInTheOpen(float heading) const {
+    const Vector3 offset = Euler(angleVertical, heading, 0) * Vector3(0, 1, -distance);
+    const Ray line{currentTargetPosition, Normalized(offset)};
+    return !Physics::SphereCast(line, ClearRadius(), length(offset), LayerBits::All(), Solids::Still);
 }
 
 /// How nearly the ball goes on the way it has been going for the last half second: 1 for a ball that rolls on or

@@ -86,6 +86,8 @@ private:
     float Steadiness(const Vector3& velocity) const;
     void NoteTurn(const Vector3& velocity);
     float Lead(const Vector3& velocity) const;
+    float OpenHeading(float heading) const;
+    bool IsInTheOpen(float heading) const;
     void Ease();
     void EaseHeading();
     float Share(float rate) const;
