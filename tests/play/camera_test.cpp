@@ -159,13 +159,19 @@ std::vector<float> HeadingGaps(drive::Driver& game, double seconds, const std::f
 TEST_F(FollowCamera, KeepsItsHeadingAfterAKnockButFollowsABallThatGoesOnThatWay) {
     PlayOnFloor();
     SwipeForward();
-    HeadingGaps(*game, 2, [](double) { return Vector3(0, 0, 5); });
-    ASSERT_NEAR(DeltaAngle(0, Camera().currentAngleHorizontal), 0, 2);
-    const Vector3 knocked(4, 0, 2.5f);
-    HeadingGaps(*game, 0.8, [&](double) { return knocked; });
-    EXPECT_LT(std::abs(DeltaAngle(0, Camera().currentAngleHorizontal)), 8);
-    HeadingGaps(*game, 4, [&](double) { return knocked; });
-    EXPECT_NEAR(DeltaAngle(Degrees(std::atan2(knocked.x, knocked.z)), Camera().currentAngleHorizontal), 0, 8);
+    // At once, or glancing off a block's edge over a few frames.
+    for (const double glance : {0.0, 0.15}) {
+        HeadingGaps(*game, 2.5, [](double) { return Vector3(0, 0, 5); });
+        ASSERT_NEAR(DeltaAngle(0, Camera().currentAngleHorizontal), 0, 2);
+        const Vector3 knocked(4, 0, 2.5f);
+        HeadingGaps(*game, 0.8,
+                    [&](double t) { return t < glance ? Lerp(Vector3(0, 0, 5), knocked, t / glance) : knocked; });
+        EXPECT_LT(std::abs(DeltaAngle(0, Camera().currentAngleHorizontal)), 10) << glance;
+        HeadingGaps(*game, 4, [&](double) { return knocked; });
+        EXPECT_NEAR(DeltaAngle(Degrees(std::atan2(knocked.x, knocked.z)), Camera().currentAngleHorizontal), 0, 8);
+        HeadingGaps(*game, 3,
+                    [](double t) { return Euler(0, 58 * static_cast<float>(1 - t / 3), 0) * Vector3(0, 0, 5); });
+    }
 }
 
 // Out of a corner's view along its diagonal, a ball that rolled slowly on along the road left the picture turned to the

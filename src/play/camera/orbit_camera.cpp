@@ -31,8 +31,10 @@ constexpr float kOpenUpSnap = 0.05f;
 constexpr float kHeadroom = 2;
 constexpr float kThinSight = 0.01f;
 
-/// A ball whose way swings further than this in a frame has been knocked: no bend turns it so fast.
+/// A ball whose way swings further than this from where it went a moment ago has been knocked: no bend turns it so
+/// fast. A glance off a block's edge turns it over a few frames, none of which turns it far.
 constexpr float kBumpTurn = 30;
+constexpr float kMomentTime = 0.1f;
 /// Slower than this, a ball's way says too little to tell a knock.
 constexpr float kBumpSpeed = 1;
 /// Seconds for which the camera keeps its heading after a knock.
@@ -98,7 +100,7 @@ void OrbitCamera::Listen() {
 
     BallBehaviour::BallResetEvent.Subscribe(this, [this] {
         horizontalFollow = CameraHorizontalFollowMode::normal;
-        travel = lastVelocity = kZero;
+        travel = lastVelocity = recentVelocity = kZero;
         turnRate = bumpHold = backFromFix = 0;
     });
     CameraViewTrigger::CameraViewTriggerExitEvent.Subscribe(this, [this](CameraHorizontalFollowMode, SceneObject&) {
@@ -193,10 +195,13 @@ void OrbitCamera::NoteTurn(const Vector3& velocity) {
     backFromFix = std::max(backFromFix - delta, 0.0f);
     const Vector3 before = std::exchange(lastVelocity, velocity);
     if (delta <= 0) return;
+    const Vector3 moment = std::exchange(recentVelocity, Lerp(recentVelocity, velocity, Clamp01(delta / kMomentTime)));
     const bool moves = length(Horizontal(before)) > kBumpSpeed && length(Horizontal(velocity)) > kBumpSpeed;
     const float turn = moves ? DeltaAngle(Heading(before), Heading(velocity)) : 0;
+    const bool swung = length(Horizontal(moment)) > kBumpSpeed && moves &&
+                       std::abs(DeltaAngle(Heading(moment), Heading(velocity))) > kBumpTurn;
     // On ice a ball glances from kerb to kerb along its road, and the camera follows it.
-    const bool knocked = std::abs(turn) > kBumpTurn && length(velocity) < kFastestKnock && !ball->isOnSlippery;
+    const bool knocked = swung && length(velocity) < kFastestKnock && !ball->isOnSlippery;
     if (knocked) bumpHold = kBumpHold;
     const bool turns = moves && bumpHold == 0 && !ball->isAirborne;
     turnRate = Lerp(turnRate, turns ? turn / delta : 0, Clamp01(delta / kTurnRateTime));
@@ -210,7 +215,8 @@ float OrbitCamera::Lead(const Vector3& velocity) const {
     if (length(velocity) < kLeadSpeed || horizontalFollow != CameraHorizontalFollowMode::normal) return 0;
     // On ice the ball slides wide of the road's turn, and leading after it looked off the road.
     if (ball->isOnSlippery) return 0;
-    const auto ground = Physics::Raycast({target->Position(), kDown}, 1, layer::kGround);
+    // Rails and pipes lean under a ball that balances on them, which is no bend.
+    const auto ground = Physics::Raycast({target->Position(), kDown}, 1, LayerBits::Of({layer::kFloor}));
     if (!ground) return 0;
     const float bank = dot(ground->normal, cross(kUp, Normalized(Horizontal(velocity))));
     if (std::abs(bank) < kLeastBank || Sign(bank) != Sign(turnRate)) return 0;

@@ -129,9 +129,10 @@ private:
     /// or rocks to and fro goes some other way at each moment.
     Vector3 travel;
     Vector3 lastVelocity;
-    float turnRate = 0;     ///< Degrees a second, clockwise, that a bend turns the ball.
-    float bumpHold = 0;     ///< Seconds for which the heading is still kept after a knock.
-    float backFromFix = 0;  ///< Seconds for which the camera still comes round promptly after a fixed view.
+    Vector3 recentVelocity;  ///< Averaged over a tenth of a second.
+    float turnRate = 0;      ///< Degrees a second, clockwise, that a bend turns the ball.
+    float bumpHold = 0;      ///< Seconds for which the heading is still kept after a knock.
+    float backFromFix = 0;   ///< Seconds for which the camera still comes round promptly after a fixed view.
     /// How far from the ball the scenery lets the camera be, as it eases back out after coming too close to it.
     float openReach = std::numeric_limits<float>::max();
 
