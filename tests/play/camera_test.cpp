@@ -214,7 +214,7 @@ TEST_F(FollowCamera, LooksAheadIntoABankedBendButNotIntoATurnOnALevelFloor) {
         HeadingGaps(*game, 0.5, [&](double) { return along(0); });
         const std::vector<float> gaps = HeadingGaps(*game, 1.5, [&](double t) { return along(t); });
         if (banked) {
-            EXPECT_GT(gaps.back() * Sign(turn), 8) << "ahead into the bend";
+            EXPECT_GT(gaps.back() * Sign(turn), 4) << "ahead into the bend";
         } else {
             EXPECT_LT(gaps.back() * Sign(turn), 1) << "behind the ball's way, as it follows it";
         }

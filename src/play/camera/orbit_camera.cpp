@@ -49,7 +49,7 @@ constexpr float kLeadSpeed = 2;
 constexpr float kLeadTime = 0.6f;
 constexpr float kMostLead = 20;
 /// Seconds over which the ball's rate of turn is averaged.
-constexpr float kTurnRateTime = 0.4f;
+constexpr float kTurnRateTime = 1;
 
 /// The share of its turning pace that the camera gives to a heading `gap` degrees from its own. A bend turns the ball
 /// a little at a time, and the camera keeps up; a push sideways, a glance off a wall or a ball that creeps to and fro
