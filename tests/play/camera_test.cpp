@@ -136,6 +136,10 @@ TEST_F(FollowCamera, KeepsItsHeadingWhileABallWaitsRollingUpAndBack) {
     for (int wait = 0; wait < 8; ++wait) {
         strayed = std::max(strayed, GreatestTurn(*game, {{{0, 0, 4}, 1}, {{-0.6f, 0, -2.5f}, 0.6}}));
     }
+    // Too slow for a knock: creeping a little way up and back.
+    for (int wait = 0; wait < 8; ++wait) {
+        strayed = std::max(strayed, GreatestTurn(*game, {{{0.2f, 0, 0.9f}, 0.5}, {{-0.2f, 0, -0.7f}, 0.8}}));
+    }
     EXPECT_LT(strayed, 10);
 }
 
