@@ -1,6 +1,7 @@
 #include "content/courses/arena/arena_level.h"
 #include "content/stage/play_rig.h"
 #include "engine/platform/files.h"
+#include "engine/render/scene_camera.h"
 #include "level/platforms/platform_mobile.h"
 #include "play/course/checkpoint_instant.h"
 #include "play/play_test.h"
@@ -37,6 +38,20 @@ TEST_F(CameraZones, ABallStoppedAgainstACornersOuterWallIsShownTheWayRound) {
         EXPECT_GT(round, 30) << "from " << heading;
         EXPECT_LT(round, 90.5f) << "from " << heading;
     }
+}
+
+// Stopped in the outer corner of arena level 8's fourth corner, the ball had the eye behind the outer wall, pulled in
+// against it so that the wall filled the picture.
+TEST_F(CameraZones, ABallStoppedInACornersOuterCornerLeavesTheEyeInTheOpen) {
+    Start(R"({"arena": 2, "width": 5, )",
+          R"({"kind": "floor", "length": 6, "walls": "both", "on": [{"kind": "arch"}]}, {"kind": "left", "walls": true},
+             {"kind": "checkpoint", "walls": "both"}, {"kind": "floor", "length": 14, "walls": "both"})");
+    PutRolling(Position() + Vector3(2, 0, 0), {0, 0, 9});
+    ASSERT_TRUE(game->WaitUntil([] { return length(Velocity()) < 0.2f; }));
+    game->Wait(2);
+    ASSERT_EQ(Camera().horizontalFollow, CameraHorizontalFollowMode::fix);
+    EXPECT_GT(length(Camera().camera->Object().Position() - Position()), 0.8f * Camera().currentDistance);
+    EXPECT_LE(std::abs(DeltaAngle(315, Camera().currentAngleHorizontal)), 60) << "still round the corner";
 }
 
 // A ball put back at a checkpoint just round a corner stood inside the corner's fixed view, so the camera showed it the

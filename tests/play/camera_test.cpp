@@ -121,6 +121,110 @@ TEST_F(FollowCamera, HardlyTurnsAfterABallThatRocksToAndFroOrCirclesWhereItIs) {
     EXPECT_NEAR(Camera().currentAngleHorizontal, 90, 5);
 }
 
+// A ball that waited for pistons crept up to them and rolled back, again and again, and each time it rolled back the
+// camera set off round after its heading at a slow steady pace, until it looked across the road.
+TEST_F(FollowCamera, KeepsItsHeadingWhileABallWaitsRollingUpAndBack) {
+    PlayOnFloor();
+    SwipeForward();
+    game->Wait(2);
+    ASSERT_NEAR(DeltaAngle(0, Camera().currentAngleHorizontal), 0, 2);
+    // Creeping up slowly and drifting back for longer, or rolling up briskly and back.
+    float strayed = 0;
+    for (int wait = 0; wait < 8; ++wait) {
+        strayed = std::max(strayed, GreatestTurn(*game, {{{0.3f, 0, 2}, 0.3}, {{-0.3f, 0, -1}, 1.2}}));
+    }
+    for (int wait = 0; wait < 8; ++wait) {
+        strayed = std::max(strayed, GreatestTurn(*game, {{{0, 0, 4}, 1}, {{-0.6f, 0, -2.5f}, 0.6}}));
+    }
+    // Too slow for a knock: creeping a little way up and back.
+    for (int wait = 0; wait < 8; ++wait) {
+        strayed = std::max(strayed, GreatestTurn(*game, {{{0.2f, 0, 0.9f}, 0.5}, {{-0.2f, 0, -0.7f}, 0.8}}));
+    }
+    EXPECT_LT(strayed, 10);
+}
+
+/// Keeps the ball rolling at `velocity(t)` for that long, and gives the camera's heading less the ball's at each frame.
+std::vector<float> HeadingGaps(drive::Driver& game, double seconds, const std::function<Vector3(double)>& velocity) {
+    const OrbitCamera& rig = *OrbitCamera::GetInstance();
+    RigidBody& body = *BallBehaviour::GetInstance()->rigidbody;
+    std::vector<float> gaps;
+    for (const double start = game.Elapsed(); game.Elapsed() < start + seconds;) {
+        const Vector3 now = velocity(game.Elapsed() - start);
+        body.SetVelocity(now);
+        body.SetAngularVelocity(cross(kUp, now) * 2.0f);
+        game.RunFrame();
+        gaps.push_back(DeltaAngle(Degrees(std::atan2(now.x, now.z)), rig.currentAngleHorizontal));
+    }
+    return gaps;
+}
+
+// Knocked aside by a gate's block or a kerb, the ball went on at an angle, the camera swung after it and the player's
+// next drag pushed the ball on into the kerb. A ball that then goes on that way for good is followed.
+TEST_F(FollowCamera, KeepsItsHeadingAfterAKnockButFollowsABallThatGoesOnThatWay) {
+    PlayOnFloor();
+    SwipeForward();
+    // At once, or glancing off a block's edge over a few frames.
+    for (const double glance : {0.0, 0.15}) {
+        HeadingGaps(*game, 2.5, [](double) { return Vector3(0, 0, 5); });
+        ASSERT_NEAR(DeltaAngle(0, Camera().currentAngleHorizontal), 0, 2);
+        const Vector3 knocked(4, 0, 2.5f);
+        HeadingGaps(*game, 0.8,
+                    [&](double t) { return t < glance ? Lerp(Vector3(0, 0, 5), knocked, t / glance) : knocked; });
+        EXPECT_LT(std::abs(DeltaAngle(0, Camera().currentAngleHorizontal)), 10) << glance;
+        HeadingGaps(*game, 4, [&](double) { return knocked; });
+        EXPECT_NEAR(DeltaAngle(Degrees(std::atan2(knocked.x, knocked.z)), Camera().currentAngleHorizontal), 0, 8);
+        HeadingGaps(*game, 3,
+                    [](double t) { return Euler(0, 58 * static_cast<float>(1 - t / 3), 0) * Vector3(0, 0, 5); });
+    }
+}
+
+// Out of a corner's view along its diagonal, a ball that rolled slowly on along the road left the picture turned to the
+// diagonal for seconds.
+TEST_F(FollowCamera, ComesBackPromptlyToASlowBallThatRollsOnOutOfAFixedZone) {
+    PlayOnFloor(2000, [](SceneObject& root) {
+        SceneObject& zone = root.AddChild("Zone", {0, 0, 10}).SetLocalRotation(Euler(0, 45, 0));
+        zone.Add<BoxCollider>(Vector3(8)).SetTrigger(true);
+        zone.Add<CameraViewTrigger>().cameraViewType = CameraHorizontalFollowMode::fix;
+    });
+    SwipeForward();
+    PutRolling({-3, 0.5f, 10}, {2, 0, 0});
+    HeadingGaps(*game, 2.5, [](double) { return Vector3(2, 0, 0); });
+    ASSERT_EQ(Camera().horizontalFollow, CameraHorizontalFollowMode::fix);
+    ASSERT_NEAR(Camera().currentAngleHorizontal, 45, 3);
+    ASSERT_TRUE(game->WaitUntil([] { return Camera().horizontalFollow == CameraHorizontalFollowMode::normal; }));
+    const std::vector<float> gaps = HeadingGaps(*game, 2, [](double) { return Vector3(1.2f, 0, 0); });
+    EXPECT_LT(std::abs(gaps.back()), 8);
+}
+
+// Riding the outer kerb round a banked bend, the camera looked along the ball's way, at the kerb, and the way on was at
+// the side of the picture. On a level floor a ball that is steered round is not led: that would swing the picture.
+TEST_F(FollowCamera, LooksAheadIntoABankedBendButNotIntoATurnOnALevelFloor) {
+    PlayOnFloor(2000, [](SceneObject& root) {
+        root.AddChild("Bank", {0, -0.5f, 2400})
+            .SetLocalRotation(Euler(0, 0, 12))
+            .SetLayer(layer::kFloor)
+            .Add<BoxCollider>(Vector3{400, 1, 400});
+    });
+    SwipeForward();
+    for (const bool banked : {false, true}) {
+        const SceneObject& bank = *Scene::Find("Bank");
+        const Vector3 up = banked ? bank.Up() : kUp;
+        const float turn = 40 * Sign(up.x);  ///< Degrees a second, toward the bank's low side.
+        PutRolling(banked ? bank.Position() + up * 1.01f : Vector3(0, 0.5f, 20), {0, 0, 6});
+        const auto along = [&](double t) {
+            const Vector3 way = Euler(0, turn * static_cast<float>(t), 0) * Vector3(0, 0, 6);
+            return way - up * dot(way, up);
+        };
+        HeadingGaps(*game, 0.5, [&](double) { return along(0); });
+        const std::vector<float> gaps = HeadingGaps(*game, 1.5, [&](double t) { return along(t); });
+        if (banked) {
+            EXPECT_GT(gaps.back() * Sign(turn), 4) << "ahead into the bend";
+        } else {
+            EXPECT_LT(gaps.back() * Sign(turn), 1) << "behind the ball's way, as it follows it";
+        }
+    }
+}
+
 TEST_F(FollowCamera, TipsWithASlopeAndTakesTheAirViewOverAJump) {
     Play(PracticeCourse());
     float steepest = 0;

@@ -8,6 +8,7 @@
 #include "foundation/events/event_manager.h"
 #include "play/ball/ball_behaviour.h"
 #include "play/config_params.h"
+#include "play/layers.h"
 #include "play/named_instance.h"
 
 namespace orb {
@@ -29,6 +30,26 @@ constexpr float kOpenUpSnap = 0.05f;
 /// Above the ball, where the eye must see past whatever lies between them.
 constexpr float kHeadroom = 2;
 constexpr float kThinSight = 0.01f;
+
+/// A ball whose way swings further than this from where it went a moment ago has been knocked: no bend turns it so
+/// fast. A glance off a block's edge turns it over a few frames, none of which turns it far.
+constexpr float kBumpTurn = 30;
+constexpr float kMomentTime = 0.1f;
+/// Slower than this, a ball's way says too little to tell a knock.
+constexpr float kBumpSpeed = 1;
+/// Seconds for which the camera keeps its heading after a knock.
+constexpr float kBumpHold = 1;
+/// Faster than this, a ball that swings is one that a kerb turns on along its road, as on a snake.
+constexpr float kFastestKnock = 6;
+/// Seconds after a fixed view in which the camera comes round to a ball that rolls on, however slowly.
+constexpr float kBackFromFixTime = 3;
+/// Slower than this, a ball in a bend is not led into it.
+constexpr float kLeadSpeed = 2;
+/// Seconds of a bend's turn that the camera looks ahead into it, and the most that it leads by.
+constexpr float kLeadTime = 0.6f;
+constexpr float kMostLead = 20;
+/// Seconds over which the ball's rate of turn is averaged.
+constexpr float kTurnRateTime = 1;
 
 /// The share of its turning pace that the camera gives to a heading `gap` degrees from its own. A bend turns the ball
 /// a little at a time, and the camera keeps up; a push sideways, a glance off a wall or a ball that creeps to and fro
@@ -77,12 +98,15 @@ void OrbitCamera::Listen() {
     BallBehaviour::BallInAirPeakedEvent.Subscribe(this, [this] { inAirViewAscending = false; });
     BallBehaviour::BallLandedEvent.Subscribe(this, &OrbitCamera::OnBallLanded);
 
-    const auto followNormally = [this](auto&&...) { horizontalFollow = CameraHorizontalFollowMode::normal; };
     BallBehaviour::BallResetEvent.Subscribe(this, [this] {
         horizontalFollow = CameraHorizontalFollowMode::normal;
-        travel = kZero;
+        travel = lastVelocity = recentVelocity = kZero;
+        turnRate = bumpHold = backFromFix = 0;
     });
-    CameraViewTrigger::CameraViewTriggerExitEvent.Subscribe(this, followNormally);
+    CameraViewTrigger::CameraViewTriggerExitEvent.Subscribe(this, [this](CameraHorizontalFollowMode, SceneObject&) {
+        if (horizontalFollow == CameraHorizontalFollowMode::fix) backFromFix = kBackFromFixTime;
+        horizontalFollow = CameraHorizontalFollowMode::normal;
+    });
     CameraViewTrigger::CameraViewTriggerEnterEvent.Subscribe(this, &OrbitCamera::OnZoneEntered);
 
     EventManager::GameFreezeEvent.Subscribe(this, [this] {
@@ -96,6 +120,7 @@ void OrbitCamera::OnAfterFrame() {
     if (!camera->IsEnabled() || freezed || !target) return;
 
     const Vector3 velocity = Aim();
+    NoteTurn(velocity);
     travel += (velocity - travel) * Clamp01(Time::Delta() / kTravelTime);
     const float slope = std::clamp(90 - Angle(kUp, targetDirection), -60.0f, 90.0f);
     targetDirection.y = 0;
@@ -142,11 +167,80 @@ void OrbitCamera::Follow(const Vector3& velocity, float slope) {
                                                                                     : 0;
     const float belief =
         isFixed ? 1 : Agreement(DeltaAngle(currentAngleHorizontal, angleHorizontal)) * Steadiness(velocity);
-    lerpFactorAngleHorizontal =
-        std::max(std::min(0.5f * LengthSquared(Horizontal(velocity)), kFastestTurn) * belief, slowestTurn);
+    const float pace = std::min(0.5f * LengthSquared(Horizontal(velocity)), kFastestTurn);
+    // A ball on the ground that has just turned back, as one does that rocks to and fro while it waits, shows no way
+    // on at all, and the camera keeps its own heading: turning after it at the slow steady pace of a stopped ball, it
+    // went round and round while the ball waited. One knocked aside by a block or a kerb shows no way on either: the
+    // camera swung after it, and the player's next drag pushed the ball on into the kerb.
+    if (isFixed && speed < kBumpSpeed) angleHorizontal = OpenHeading(angleHorizontal);
+    const bool knocked = bumpHold > 0 && !isFixed;
+    if (!ball->isAirborne && ((pace > 0 && belief == 0) || knocked)) {
+        angleHorizontal = currentAngleHorizontal;
+    } else if (!isFixed && belief > 0) {
+        angleHorizontal += Lead(velocity);
+    }
+    // Out of a corner's fixed view, a ball that rolls on slowly along the road would turn the camera back to it only
+    // at a slow ball's pace, and the picture stayed turned to the corner's diagonal for seconds.
+    const bool rollsOn = speed > kBumpSpeed && backFromFix > 0 && !knocked;
+    lerpFactorAngleHorizontal = std::max(pace * belief, rollsOn ? kFixedTurn * belief : slowestTurn);
     lerpFactorAngleVertical = std::min(speed + 0.1f, 2.0f);
     lerpFactorDistance = 4;
     if (speed < 0.01f && ball->initState) lerpFactorAngleHorizontal = lerpFactorAngleVertical = 5;
+}
+
+/// Notes a knock, which swings the ball's way at once, and the rate at which a bend turns it.
+void OrbitCamera::NoteTurn(const Vector3& velocity) {
+    const float delta = Time::Delta();
+    bumpHold = std::max(bumpHold - delta, 0.0f);
+    backFromFix = std::max(backFromFix - delta, 0.0f);
+    const Vector3 before = std::exchange(lastVelocity, velocity);
+    if (delta <= 0) return;
+    const Vector3 moment = std::exchange(recentVelocity, Lerp(recentVelocity, velocity, Clamp01(delta / kMomentTime)));
+    const bool moves = length(Horizontal(before)) > kBumpSpeed && length(Horizontal(velocity)) > kBumpSpeed;
+    const float turn = moves ? DeltaAngle(Heading(before), Heading(velocity)) : 0;
+    const bool swung = length(Horizontal(moment)) > kBumpSpeed && moves &&
+                       std::abs(DeltaAngle(Heading(moment), Heading(velocity))) > kBumpTurn;
+    // On ice a ball glances from kerb to kerb along its road, and the camera follows it.
+    const bool knocked = swung && length(velocity) < kFastestKnock && !ball->isOnSlippery;
+    if (knocked) bumpHold = kBumpHold;
+    const bool turns = moves && bumpHold == 0 && !ball->isAirborne;
+    turnRate = Lerp(turnRate, turns ? turn / delta : 0, Clamp01(delta / kTurnRateTime));
+}
+
+/// How far ahead into a bend the camera looks: following the ball's way alone, it showed the outer kerb that the ball
+/// rode, and the way on at the side of the picture. Only a road banked into the turn counts as a bend: a ball steered
+/// or pushed about on a level floor turns too, and leading after it would swing the picture further.
+float OrbitCamera::Lead(const Vector3& velocity) const {
+    constexpr float kLeastBank = 0.07f;  ///< The sine of 4 degrees.
+    if (length(velocity) < kLeadSpeed || horizontalFollow != CameraHorizontalFollowMode::normal) return 0;
+    // On ice the ball slides wide of the road's turn, and leading after it looked off the road.
+    if (ball->isOnSlippery) return 0;
+    // Rails and pipes lean under a ball that balances on them, which is no bend.
+    const auto ground = Physics::Raycast({target->Position(), kDown}, 1, LayerBits::Of({layer::kFloor}));
+    if (!ground) return 0;
+    const float bank = dot(ground->normal, cross(kUp, Normalized(Horizontal(velocity))));
+    if (std::abs(bank) < kLeastBank || Sign(bank) != Sign(turnRate)) return 0;
+    return std::clamp(turnRate * kLeadTime, -kMostLead, kMostLead);
+}
+
+/// The heading nearest `heading` from which the eye, where the rig would put it, is in the open. A ball stopped in the
+/// outer corner of a corner's fixed view had the eye behind the outer wall, and it was pulled in against the ball, so
+/// that the wall filled the picture.
+float OrbitCamera::OpenHeading(float heading) const {
+    constexpr float kStep = 15;
+    constexpr float kMostSwing = 60;
+    for (float swing = 0; swing <= kMostSwing; swing += kStep) {
+        for (const float side : {1.0f, -1.0f}) {
+            if (IsInTheOpen(heading + side * swing)) return heading + side * swing;
+        }
+    }
+    return heading;
+}
+
+bool OrbitCamera::IsInTheOpen(float heading) const {
+    const Vector3 offset = Euler(angleVertical, heading, 0) * Vector3(0, 1, -distance);
+    const Ray line{currentTargetPosition, Normalized(offset)};
+    return !Physics::SphereCast(line, ClearRadius(), length(offset), LayerBits::All(), Solids::Still);
 }
 
 /// How nearly the ball goes on the way it has been going for the last half second: 1 for a ball that rolls on or

@@ -84,6 +84,10 @@ private:
     void FollowFromSide();
     void FollowScript();
     float Steadiness(const Vector3& velocity) const;
+    void NoteTurn(const Vector3& velocity);
+    float Lead(const Vector3& velocity) const;
+    float OpenHeading(float heading) const;
+    bool IsInTheOpen(float heading) const;
     void Ease();
     void EaseHeading();
     float Share(float rate) const;
@@ -124,6 +128,11 @@ private:
     /// The ball's velocity, averaged over about half a second: the way it has lately been going. A ball that circles
     /// or rocks to and fro goes some other way at each moment.
     Vector3 travel;
+    Vector3 lastVelocity;
+    Vector3 recentVelocity;  ///< Averaged over a tenth of a second.
+    float turnRate = 0;      ///< Degrees a second, clockwise, that a bend turns the ball.
+    float bumpHold = 0;      ///< Seconds for which the heading is still kept after a knock.
+    float backFromFix = 0;   ///< Seconds for which the camera still comes round promptly after a fixed view.
     /// How far from the ball the scenery lets the camera be, as it eases back out after coming too close to it.
     float openReach = std::numeric_limits<float>::max();
 
