@@ -77,12 +77,13 @@ void OrbitCamera::Listen() {
     BallBehaviour::BallInAirPeakedEvent.Subscribe(this, [this] { inAirViewAscending = false; });
     BallBehaviour::BallLandedEvent.Subscribe(this, &OrbitCamera::OnBallLanded);
 
-    const auto followNormally = [this](auto&&...) { horizontalFollow = CameraHorizontalFollowMode::normal; };
     BallBehaviour::BallResetEvent.Subscribe(this, [this] {
-        horizontalFollow = CameraHorizontalFollowMode::normal;
+        zones.clear();
+        FollowZone();
         travel = kZero;
     });
-    CameraViewTrigger::CameraViewTriggerExitEvent.Subscribe(this, followNormally);
+    CameraViewTrigger::CameraViewTriggerExitEvent.Subscribe(
+        this, [this](CameraHorizontalFollowMode, SceneObject& zone) { OnZoneLeft(zone); });
     CameraViewTrigger::CameraViewTriggerEnterEvent.Subscribe(this, &OrbitCamera::OnZoneEntered);
 
     EventManager::GameFreezeEvent.Subscribe(this, [this] {
