@@ -282,6 +282,26 @@ TEST_F(FollowCamera, LooksAlongAFixedZoneForABallThatComesInAtItsFlankOrSwervesI
     }
 }
 
+// A corner's view reaches on along the road out, into the view over what follows it: a ball that left the corner's
+// zone after it came into the next one lost the next one's view, and a sideways push then turned the camera aside.
+TEST_F(FollowCamera, KeepsTheViewOfTheLastZoneEnteredWhenItLeavesOneThatOverlapsIt) {
+    PlayOnFloor(2000, [](SceneObject& root) {
+        const auto addZone = [&](float middle, float size, float heading) {
+            SceneObject& zone = root.AddChild("Zone", {0, 0, middle}).SetLocalRotation(Euler(0, heading, 0));
+            zone.Add<BoxCollider>(Vector3(size, 8, size)).SetTrigger(true);
+            zone.Add<CameraViewTrigger>().cameraViewType = CameraHorizontalFollowMode::fix;
+        };
+        addZone(8, 12, 20);   // Holds the road along z from about 2 to 14,
+        addZone(30, 40, 60);  // and this one from about 7 to 53.
+    });
+    SwipeForward();
+    PutRolling({0, 0.5f, 3}, {0, 0, 6});
+    game->Wait(4);
+    ASSERT_GT(Position().z, 18) << "it has left the first zone";
+    ASSERT_EQ(Camera().horizontalFollow, CameraHorizontalFollowMode::fix) << "still in the second";
+    EXPECT_NEAR(DeltaAngle(60, Camera().currentAngleHorizontal), 0, 10) << "the second zone's way";
+}
+
 TEST_F(FollowCamera, ComesRoundToAFixedZoneEvenForABallThatHasStopped) {
     PlayOnFloor(2000, [](SceneObject& root) {
         SceneObject& zone = root.AddChild("Zone", {3, 0, 6}).SetLocalRotation(Euler(0, 90, 0));

@@ -99,14 +99,17 @@ void OrbitCamera::Listen() {
     BallBehaviour::BallLandedEvent.Subscribe(this, &OrbitCamera::OnBallLanded);
 
     BallBehaviour::BallResetEvent.Subscribe(this, [this] {
-        horizontalFollow = CameraHorizontalFollowMode::normal;
+        zones.clear();
+        FollowZone();
         travel = lastVelocity = recentVelocity = kZero;
         turnRate = bumpHold = backFromFix = 0;
     });
-    CameraViewTrigger::CameraViewTriggerExitEvent.Subscribe(this, [this](CameraHorizontalFollowMode, SceneObject&) {
-        if (horizontalFollow == CameraHorizontalFollowMode::fix) backFromFix = kBackFromFixTime;
-        horizontalFollow = CameraHorizontalFollowMode::normal;
-    });
+    CameraViewTrigger::CameraViewTriggerExitEvent.Subscribe(
+        this, [this](CameraHorizontalFollowMode, SceneObject& zone) {
+            const bool wasFixed = horizontalFollow == CameraHorizontalFollowMode::fix;
+            OnZoneLeft(zone);
+            if (wasFixed && horizontalFollow == CameraHorizontalFollowMode::normal) backFromFix = kBackFromFixTime;
+        });
     CameraViewTrigger::CameraViewTriggerEnterEvent.Subscribe(this, &OrbitCamera::OnZoneEntered);
 
     EventManager::GameFreezeEvent.Subscribe(this, [this] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "foundation/singleton.h"
 #include "play/camera/camera_view_trigger.h"
 
@@ -100,6 +102,8 @@ private:
     void SwitchToAirView();
     void OnBallLanded();
     void OnZoneEntered(CameraHorizontalFollowMode viewType, SceneObject& zone);
+    void OnZoneLeft(SceneObject& zone);
+    void FollowZone();
     bool IsEnteringFromTheFront(const SceneObject& zone) const;
     void WatchSpawnPoint(std::string_view behaviour, float angle);
     void EndBehaviour(std::string_view behaviour);
@@ -135,6 +139,16 @@ private:
     float backFromFix = 0;   ///< Seconds for which the camera still comes round promptly after a fixed view.
     /// How far from the ball the scenery lets the camera be, as it eases back out after coming too close to it.
     float openReach = std::numeric_limits<float>::max();
+
+    /// A zone that the ball is in, and the way its view looks, chosen as the ball came in.
+    struct ZoneView {
+        Ref<SceneObject> zone;
+        CameraHorizontalFollowMode viewType;
+        Vector3 direction;
+    };
+    /// The last one entered rules. Zones overlap where one hazard or corner follows another, and a ball that comes
+    /// into the next zone before it leaves the last must keep the next one's view.
+    std::vector<ZoneView> zones;
 
     std::string_view customBehaviour;  ///< The scripted view in force, if any.
     Ref<SceneObject> customTarget;

@@ -68,9 +68,28 @@ void OrbitCamera::EndLateralView() {
 // In a zone
 
 void OrbitCamera::OnZoneEntered(CameraHorizontalFollowMode viewType, SceneObject& zone) {
-    horizontalFollow = viewType;
-    if (viewType != CameraHorizontalFollowMode::fix) return;
-    customTargetDirection = IsEnteringFromTheFront(zone) ? -zone.Forward() : zone.Forward();
+    const bool isFixed = viewType == CameraHorizontalFollowMode::fix;
+    const Vector3 direction = !isFixed                       ? customTargetDirection
+                              : IsEnteringFromTheFront(zone) ? -zone.Forward()
+                                                             : zone.Forward();
+    std::erase_if(zones, [&](const ZoneView& view) { return view.zone.Get() == &zone || !view.zone; });
+    zones.push_back({zone, viewType, direction});
+    FollowZone();
+}
+
+void OrbitCamera::OnZoneLeft(SceneObject& zone) {
+    std::erase_if(zones, [&](const ZoneView& view) { return view.zone.Get() == &zone || !view.zone; });
+    FollowZone();
+}
+
+/// Follows as the last zone entered that the ball is still in says, or normally outside them all.
+void OrbitCamera::FollowZone() {
+    if (zones.empty()) {
+        horizontalFollow = CameraHorizontalFollowMode::normal;
+        return;
+    }
+    horizontalFollow = zones.back().viewType;
+    if (horizontalFollow == CameraHorizontalFollowMode::fix) customTargetDirection = zones.back().direction;
 }
 
 /// The camera looks along a zone away from the side that the ball came in at: the back, unless the ball is ahead of
