@@ -69,18 +69,29 @@ TEST_F(MetaMapTest, AWrongFileIsRefusedWithItsSegmentAndField) {
 }
 
 TEST_F(MetaMapTest, AKerbedBendsKerbsRunOnPastItsExitByTheRunout) {
-    // Start 14, then the bend's 31.4; a hazard's road has no kerbs of its own.
+    // Start 14, then the bend's 31.4; a hazard's road and a bare fork have no kerbs of their own.
     constexpr float kBendEnds = 14 + 31.4f;
-    for (const float runout : {0.0f, 10.0f}) {
+    // A fork of 40 parts 6 units in, and a kerb that ran on between its branches would stand in the way. A gap's run-up
+    // is 6; a kerb that ran on over the gap, or over tiles, would stand alone on the road beyond.
+    const struct {
+        const char* after;
+        float runout;
+        float kerbed;
+    } cases[] = {
+        {R"({"kind": "hammers", "count": 2})", 0, 0},        {R"({"kind": "hammers", "count": 2})", 10, 10},
+        {R"({"kind": "fork", "length": 40})", 4, 4},         {R"({"kind": "fork", "length": 40})", 10, 6},
+        {R"({"kind": "gap", "gap": 4, "rise": -2})", 10, 6}, {R"({"kind": "fragile", "count": 3})", 10, 0},
+    };
+    for (const auto& [after, runout, kerbed] : cases) {
         SceneObject& map =
             Build(fmt::format(R"({{"kind": "bend", "turn": 90, "radius": 20, "kerbs": true, "runout": {}}},
-                                                {{"kind": "hammers", "count": 2}}, {{"kind": "road", "length": 20}})",
-                              runout));
+                                                {}, {{"kind": "road", "length": 20}})",
+                              runout, after));
         float furthest = 0;
         for (const KerbRod& rod : KerbRods(map)) {
             if (rod.along < kBendEnds + 25) furthest = std::max(furthest, rod.along);
         }
-        EXPECT_NEAR(furthest, kBendEnds + runout, 1.5f) << runout;
+        EXPECT_NEAR(furthest, kBendEnds + kerbed, 1.5f) << after << " " << runout;
         map.DestroyNow();
     }
 }

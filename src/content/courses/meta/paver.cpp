@@ -69,19 +69,17 @@ void Paver::Pave(const Stretch& stretch) {
     AddRoadHull(trim_, stretch);
     if (hasKerbs) {
         AddKerbs(stretch);
-        runoutLeft_ = kerbRunout;
+        runoutEnds_ = stretch.back().along + kerbRunout;
         return;
     }
-    if (runoutLeft_ <= 0 || stretch.size() < 2) return;
-    const float from = stretch.front().along;
-    auto end = std::ranges::find_if(stretch, [&](const Section& cut) { return cut.along - from >= runoutLeft_; });
+    if (stretch.size() < 2 || stretch.front().along >= runoutEnds_) return;
+    auto end = std::ranges::find_if(stretch, [&](const Section& cut) { return cut.along >= runoutEnds_; });
     AddKerbs(Stretch(stretch.begin(), end == stretch.end() ? end : end + 1));
-    runoutLeft_ -= stretch.back().along - from;
 }
 
 void Paver::DropKerbs() {
     hasKerbs = false;
-    runoutLeft_ = 0;
+    runoutEnds_ = 0;
 }
 
 void Paver::Guide(const Stretch& stretch, const Lane& lane) {
@@ -94,6 +92,7 @@ void Paver::Guide(const Stretch& stretch, const Lane& lane) {
 }
 
 void Paver::Skip(const Vector3& offset) {
+    runoutEnds_ = 0;
     position_ = Ahead(offset);
     posture_ = {.width = width};
 }

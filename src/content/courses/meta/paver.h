@@ -56,7 +56,8 @@ public:
     void Pave(const Stretch& stretch);
     void Guide(const Stretch& stretch, const Lane& lane = {});
 
-    /// Moves the road's end by an offset in its own level frame, and goes on level from there.
+    /// Moves the road's end by an offset in its own level frame, and goes on level from there. Kerbs run on no further
+    /// than the road's end: not across a gap, and not on to a road that lies lower or higher.
     void Skip(const Vector3& offset);
     /// The place `offset` from the road's end, in its level frame.
     Vector3 Ahead(const Vector3& offset) const { return position_ + Heading() * offset; }
@@ -111,7 +112,9 @@ private:
     float yaw_ = 0;
     float along_ = 0;
     Posture posture_;
-    float runoutLeft_ = 0;
+    /// How far along the way the kerbs of the last kerbed stretch run on: a kerb's runout is spent over what carries
+    /// the ball without a road of ours, such as a turning floor or a row of tiles, as over road.
+    float runoutEnds_ = 0;
     FixedView lastView_;
     MeshBuilder top_, ice_, trim_;
 };

@@ -118,7 +118,9 @@ void LayFork(Paver& paver, CourseFields& fields) {
     const float side = ReadSide(fields);
     paver.LevelOut();
     const bool isKerbed = paver.hasKerbs;
-    paver.DropKerbs();
+    // A bare fork still lets the kerbs of a bend before it run on, up to where its branches part: the ball leaves the
+    // bend pressed against its outer kerb, and one whose kerb ended with the bend rolled off the lead-in.
+    paver.hasKerbs = false;
     // The way on is both branches and what lies beyond them, not the branch that the ball happens to be on.
     paver.FixViewAhead(length + 2, spread);
     // The line, and so the coins, take the branch that narrows. It comes to that branch's side before the road parts
