@@ -43,6 +43,46 @@ TEST_F(FollowCamera, KeepsToTheBallsSideOfAWallBehindItAndEasesBackOutWhenItGoes
     EXPECT_TRUE(IsNear(eye(), placed(), 0.01f));
 }
 
+/// A bar across the way, between the ball and the eye and in the sight above the ball, that turns about its own length.
+class CameraByATurningBar : public PlayTest {
+protected:
+    static constexpr Vector3 kBar{0, 2, -2};
+
+    /// Where the eye is, from the ball, after the bar has turned for a while.
+    Vector3 EyeAfterTurning(SceneObject& bar) {
+        bar.Add<RigidBody>().SetKinematic(true);
+        for (int frame = 0; frame < 100; ++frame) {
+            bar.SetRotation(AngleAxis(90 * Time::Now(), kRight));
+            game->RunFrame();
+        }
+        return Camera().Object().Position() - Position();
+    }
+    static Vector3 Placed() {
+        const OrbitCamera& rig = Camera();
+        return Euler(rig.currentAngleVertical, rig.currentAngleHorizontal, 0) * Vector3(0, 1, -rig.currentDistance);
+    }
+};
+
+/// A windmill's hub turns, but stays where it is: the eye keeps to the ball's side of it, as of a wall.
+TEST_F(CameraByATurningBar, KeepsToTheBallsSideOfARoundHubThatTurnsAboutItsAxis) {
+    PlayOnFloor();
+    SceneObject& hub = Scene::Create("Hub", Position() + kBar);
+    hub.Add<CapsuleCollider>(0.5f, 3.0f, CapsuleCollider::Axis::X);
+    const Vector3 eye = EyeAfterTurning(hub);
+    EXPECT_GT(eye.z, kBar.z) << "in front of its axis";
+    EXPECT_GT(length(Vector2(eye.y, eye.z) - Vector2(kBar.y, kBar.z)), 0.5f) << "and out of it";
+    EXPECT_LT(length(eye), length(Placed()) - 1) << "drawn in";
+}
+
+/// A blade comes and goes too fast to dodge: the eye stays where the rig puts it.
+TEST_F(CameraByATurningBar, StaysInPlaceBehindABladeThatSweepsBy) {
+    PlayOnFloor();
+    SceneObject& blade = Scene::Create("Blade", Position() + kBar);
+    blade.Add<BoxCollider>(Vector3(3, 1, 1));
+    const Vector3 eye = EyeAfterTurning(blade);
+    EXPECT_TRUE(IsNear(eye, Placed(), 0.01f));
+}
+
 TEST_F(FollowCamera, StaysInPlaceBehindALowBlockThatHidesNoMoreThanTheBall) {
     PlayOnFloor();
     Scene::Create("Block", Position() + Vector3(0, 0, -1.2f)).Add<BoxCollider>(Vector3(3, 1, 1));

@@ -35,7 +35,7 @@ bool Physics::OverlapsSphere(const Vector3& center, float radius, LayerBits laye
     };
     bool found = false;
     world.ForEachSolid({center, Vector3(2 * (radius + kShownReach))}, layers, [&](const Fixture& fixture) {
-        if (solids == Solids::Still && !fixture.IsStill()) return;
+        if (solids == Solids::Still && !fixture.HoldsItsPlace()) return;
         found = found || touches(fixture.Now()) ||
                 (fixture.IsMoving() && (touches(fixture.Before()) || touches(fixture.Shown())));
     });
@@ -48,7 +48,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, La
     std::optional<RaycastHit> hit;
     const Bounds bounds = Bounds::FromCorners(glm::min(ray.origin, end), glm::max(ray.origin, end));
     PhysicsWorld::Get().ForEachSolid(bounds, layers, [&](const Fixture& fixture) {
-        if (solids == Solids::Still && !fixture.IsStill()) return;
+        if (solids == Solids::Still && !fixture.HoldsItsPlace()) return;
         if (!CastRay(fixture.Now(), nearest)) return;
         hit = {&fixture.GetCollider(), FromBullet(nearest.m_hitPointWorld),
                Normalized(FromBullet(nearest.m_hitNormalWorld)), nearest.m_closestHitFraction * maxDistance};
@@ -65,7 +65,7 @@ std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, floa
     const Bounds bounds =
         Bounds::FromCorners(glm::min(ray.origin, end) - Vector3(radius), glm::max(ray.origin, end) + Vector3(radius));
     PhysicsWorld::Get().ForEachSolid(bounds, layers, [&](const Fixture& fixture) {
-        if (solids == Solids::Still && !fixture.IsStill()) return;
+        if (solids == Solids::Still && !fixture.HoldsItsPlace()) return;
         if (!CastSphere(fixture.Now(), sphere, nearest)) return;
         hit = {&fixture.GetCollider(), FromBullet(nearest.m_hitPointWorld),
                Normalized(FromBullet(nearest.m_hitNormalWorld)), nearest.m_closestHitFraction * maxDistance};

@@ -12,7 +12,7 @@ class Collider;
 /// Which solid colliders a query meets.
 enum class Solids {
     All,
-    Still,  ///< Only those that stand still and have no body: the scenery.
+    Still,  ///< Only those that have no body and stand still, or turn in their place as a hub does: the scenery.
 };
 
 struct RaycastHit {

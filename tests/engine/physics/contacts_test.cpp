@@ -254,5 +254,38 @@ TEST(Queries, SweepOrCastToTheNearestSolidOrToTheNearestPieceOfScenery) {
     EXPECT_NEAR(sight->distance, 9.5f, 0.01f);
 }
 
+/// A windmill's hub turns all the time, but about its own axis: it stays where it is, in the way of a camera, as the
+/// scenery does. A hub that wobbles off that axis, or a box that turns, sweeps through the room about it.
+TEST(Queries, AHubThatTurnsAboutItsOwnAxisCountsAsScenery) {
+    struct Case {
+        std::string_view name;
+        Vector3 axis;  ///< What it turns about: the hub's own axis is z.
+        bool isBox;
+        bool isScenery;
+    };
+    for (const Case& c : {Case{"hub", kForward, false, true}, Case{"wobbling hub", kRight, false, false},
+                          Case{"turning box", kForward, true, false}}) {
+        TestEngine test;
+        SceneObject& hub = Scene::Create(std::string(c.name), {0, 2, 6});
+        if (c.isBox) {
+            hub.Add<BoxCollider>(Vector3{1, 1, 1});
+        } else {
+            hub.Add<CapsuleCollider>(0.5f, 1.0f, CapsuleCollider::Axis::Z);
+        }
+        MakeKinematic(hub);
+        AddScript().frame = [&hub, axis = c.axis] { hub.SetRotation(AngleAxis(90 * Time::Now(), axis)); };
+        test.RunFrames(5);
+
+        const Ray ahead{{0, 2, 0}, kForward};
+        const std::optional<RaycastHit> scenery = Physics::SphereCast(ahead, 0.2f, 20, LayerBits::All(), Solids::Still);
+        EXPECT_EQ(scenery.has_value(), c.isScenery) << c.name;
+        if (scenery) {
+            EXPECT_NEAR(scenery->distance, 5.3f, 0.01f) << c.name << ": its round end is at 5.5";
+        }
+        EXPECT_EQ(Physics::OverlapsSphere({0, 2, 6}, 0.2f, LayerBits::All(), Solids::Still), c.isScenery) << c.name;
+        EXPECT_TRUE(Physics::SphereCast(ahead, 0.2f, 20, LayerBits::All())) << c.name << " is still a solid";
+    }
+}
+
 }  // namespace
 }  // namespace orb::physics_test

@@ -112,6 +112,25 @@ void Fixture::SetMoving(bool moving) {
     proxy_->setAngularVelocity({0, 0, 0});
 }
 
+bool Fixture::TurnsInPlace() const {
+    constexpr float kStandingPace = 1e-3f;  // Units, and radians, a second.
+    if (!motion_) return false;
+    const Pose object = motion_->End();
+    const Pose placed = object * shape_.offset;
+    const Twist& velocity = motion_->Velocity();
+    const btVector3 drift = velocity.linear + velocity.angular.cross(placed.position - object.position);
+    if (drift.length() > kStandingPace) return false;
+    switch (shape_.bullet->getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE: return true;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            btVector3 axis(0, 0, 0);
+            axis[static_cast<const btCapsuleShape&>(*shape_.bullet).getUpAxis()] = 1;
+            return velocity.angular.cross(quatRotate(placed.rotation, axis)).length() <= kStandingPace;
+        }
+        default: return false;
+    }
+}
+
 const Proxy& Fixture::GetProxy() const {
     return proxy_ ? *proxy_ : body_->GetProxy();
 }

@@ -47,6 +47,9 @@ public:
     bool IsMoving() const { return !motion_ || !motion_->IsStill(); }
     /// Neither on a body nor moved since the last step: part of the scenery.
     bool IsStill() const { return !body_ && !IsMoving(); }
+    /// Still, or a round shape that only turns about its own axis, as a windmill's hub, even on a kinematic body: it
+    /// fills the same room all the while, and stands in the way as the scenery does.
+    bool HoldsItsPlace() const { return IsStill() || TurnsInPlace(); }
     /// For a mounted fixture: the proxy that stands for it.
     const Proxy& GetProxy() const;
     /// For a fixture of a dynamic body: the shape relative to the body's object.
@@ -59,6 +62,7 @@ public:
 
 private:
     bool IsOnDynamicBody() const;
+    bool TurnsInPlace() const;
     Pose RelativeToBody() const;
     void MountOwnProxy();
     void SetMoving(bool moving);
