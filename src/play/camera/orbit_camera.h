@@ -103,6 +103,7 @@ private:
     void OnBallLanded();
     void OnZoneEntered(CameraHorizontalFollowMode viewType, SceneObject& zone);
     void OnZoneLeft(SceneObject& zone);
+    void ForgetZone(const SceneObject& zone);
     void FollowZone();
     bool IsEnteringFromTheFront(const SceneObject& zone) const;
     void WatchSpawnPoint(std::string_view behaviour, float angle);

@@ -72,14 +72,19 @@ void OrbitCamera::OnZoneEntered(CameraHorizontalFollowMode viewType, SceneObject
     const Vector3 direction = !isFixed                       ? customTargetDirection
                               : IsEnteringFromTheFront(zone) ? -zone.Forward()
                                                              : zone.Forward();
-    std::erase_if(zones, [&](const ZoneView& view) { return view.zone.Get() == &zone || !view.zone; });
+    ForgetZone(zone);
     zones.push_back({zone, viewType, direction});
     FollowZone();
 }
 
 void OrbitCamera::OnZoneLeft(SceneObject& zone) {
-    std::erase_if(zones, [&](const ZoneView& view) { return view.zone.Get() == &zone || !view.zone; });
+    ForgetZone(zone);
     FollowZone();
+}
+
+/// Drops `zone` from those the ball is in, and any zone that has gone with its course.
+void OrbitCamera::ForgetZone(const SceneObject& zone) {
+    std::erase_if(zones, [&](const ZoneView& view) { return view.zone.Get() == &zone || !view.zone; });
 }
 
 /// Follows as the last zone entered that the ball is still in says, or normally outside them all.
