@@ -218,6 +218,20 @@ TEST_F(FollowCamera, KeepsItsHeadingAfterAKnockButFollowsABallThatGoesOnThatWay)
     }
 }
 
+// Slowing on a banked bend's low side, the ball curled round along the kerb and rolled back, and the camera went round
+// with it until it looked back the way it came. Once the ball rolls surely that way, it is followed.
+TEST_F(FollowCamera, TurnsNoMoreThanPartWayAfterASlowBallThatCurlsRoundButFollowsOneThatRollsOnSurely) {
+    PlayOnFloor();
+    SwipeForward();
+    HeadingGaps(*game, 2.5, [](double) { return Vector3(0, 0, 5); });
+    ASSERT_NEAR(DeltaAngle(0, Camera().currentAngleHorizontal), 0, 2);
+    const auto curl = [](double t) { return Euler(0, -45 * static_cast<float>(t), 0) * Vector3(0, 0, 1.5f); };
+    HeadingGaps(*game, 4, curl);
+    EXPECT_LT(std::abs(DeltaAngle(0, Camera().currentAngleHorizontal)), 46) << "curled round half a turn";
+    HeadingGaps(*game, 4, [](double) { return Vector3(0, 0, -4); });
+    EXPECT_NEAR(std::abs(DeltaAngle(0, Camera().currentAngleHorizontal)), 180, 8);
+}
+
 // Out of a corner's view along its diagonal, a ball that rolled slowly on along the road left the picture turned to the
 // diagonal for seconds.
 TEST_F(FollowCamera, ComesBackPromptlyToASlowBallThatRollsOnOutOfAFixedZone) {

@@ -50,6 +50,10 @@ constexpr float kLeadTime = 0.6f;
 constexpr float kMostLead = 20;
 /// Seconds over which the ball's rate of turn is averaged.
 constexpr float kTurnRateTime = 1;
+/// Slower than this, a ball on the ground creeps, and the way it creeps says little of the way on.
+constexpr float kSureSpeed = 2;
+/// The furthest that the camera turns after a creeping ball from where it looked when the ball last rolled on surely.
+constexpr float kMostCreepingTurn = 45;
 
 /// The share of its turning pace that the camera gives to a heading `gap` degrees from its own. A bend turns the ball
 /// a little at a time, and the camera keeps up; a push sideways, a glance off a wall or a ball that creeps to and fro
@@ -181,6 +185,15 @@ void OrbitCamera::Follow(const Vector3& velocity, float slope) {
         angleHorizontal = currentAngleHorizontal;
     } else if (!isFixed && belief > 0) {
         angleHorizontal += Lead(velocity);
+    }
+    // A creeping ball that curls round, as one does that slides down a banked bend's low side and rolls back along its
+    // kerb, turned the camera round with it, and the player lost the way on.
+    const bool sure = isFixed || ball->isAirborne || ball->initState || speed >= kSureSpeed;
+    if (sure) {
+        sureHeading = currentAngleHorizontal;
+    } else {
+        const float creep = DeltaAngle(sureHeading, angleHorizontal);
+        angleHorizontal = sureHeading + std::clamp(creep, -kMostCreepingTurn, kMostCreepingTurn);
     }
     // Out of a corner's fixed view, a ball that rolls on slowly along the road would turn the camera back to it only
     // at a slow ball's pace, and the picture stayed turned to the corner's diagonal for seconds.

@@ -138,6 +138,7 @@ private:
     float turnRate = 0;      ///< Degrees a second, clockwise, that a bend turns the ball.
     float bumpHold = 0;      ///< Seconds for which the heading is still kept after a knock.
     float backFromFix = 0;   ///< Seconds for which the camera still comes round promptly after a fixed view.
+    float sureHeading = 0;   ///< Where the camera looked when the ball last rolled on surely.
     /// How far from the ball the scenery lets the camera be, as it eases back out after coming too close to it.
     float openReach = std::numeric_limits<float>::max();
 
