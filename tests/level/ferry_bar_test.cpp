@@ -102,7 +102,9 @@ TEST_P(FerryBars, ACameraThatLooksBackOverTheBarKeepsItsDistance) {
     WaitForDeparture();
     const Vector3 end = dock->Object().Position();
     PutBall(end - Forward() * (Radius() + 0.2f) + kUp * Radius());
+    // Placed so, as at a respawn: the camera does not turn after a ball that only creeps.
     Ball().heading = -Forward();
+    Ball().initState = true;
     OrbitCamera::instantToTarget = true;
     game->Wait(0.5);
     const OrbitCamera& rig = Camera();

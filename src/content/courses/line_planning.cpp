@@ -11,9 +11,10 @@ constexpr float kLookStep = 0.4f;
 
 constexpr float kGravity = 9.81f;
 constexpr float kAirDrag = 0.1f;
-/// How far past the far edge a jump is aimed: this far, or this share of a long one.
-constexpr float kOvershoot = 2.5f;
-constexpr float kOvershootShare = 0.3f;
+/// How far past the far edge a jump is aimed: this far, or this share of a long one. A ball that comes a fifth too
+/// slow to a trampoline aimed closer came down on the landing's very edge, and rolled back off it into the gap. A long
+/// jump that no ball could take so far is aimed as close as the second.
+constexpr std::pair<float, float> kOvershoots[] = {{3, 0.4f}, {2.5f, 0.3f}};
 constexpr float kSlowestJump = 2;
 constexpr float kFastestJump = 14;
 constexpr size_t kStepsPerPoint = 8;
@@ -23,7 +24,8 @@ float TimeToRoll(float distance, float topSpeed) {
     return std::sqrt(2 * runUp / kSettingOff) + (distance - runUp) / topSpeed;
 }
 
-/// Points of a flight, ahead and up, until it comes down through `height`. None if it never gets that high.
+}  // namespace
+
 std::vector<Vector2> Flight(Vector2 velocity, float height) {
     constexpr float kStep = 0.02f;
     std::vector<Vector2> points;
@@ -36,8 +38,6 @@ std::vector<Vector2> Flight(Vector2 velocity, float height) {
     }
     return wasAbove ? points : std::vector<Vector2>{};
 }
-
-}  // namespace
 
 void HoldUntilSafe(RacingLine& line, float distance, float topSpeed, Danger danger) {
     line.HoldHere([line = Ref(&line), from = line.Length(), topSpeed, distance, danger = std::move(danger)] {
@@ -61,15 +61,17 @@ std::function<bool()> StaysAt(Ref<SceneObject> body, const Vector3& towardsThatE
 }
 
 std::optional<Jump> PlanJump(const Vector2& edge, const Launch& launch) {
-    const float aim = edge.x + std::max(kOvershoot, kOvershootShare * edge.x);
-    for (float speed = kSlowestJump; speed <= kFastestJump; speed += 0.1f) {
-        const auto points = Flight(launch(speed), edge.y);
-        if (points.empty() || points.back().x < aim) continue;
-        Jump jump{speed, {}};
-        for (size_t i = (points.size() - 1) % kStepsPerPoint; i < points.size(); i += kStepsPerPoint) {
-            jump.flight.push_back(points[i]);
+    for (const auto& [overshoot, share] : kOvershoots) {
+        const float aim = edge.x + std::max(overshoot, share * edge.x);
+        for (float speed = kSlowestJump; speed <= kFastestJump; speed += 0.1f) {
+            const auto points = Flight(launch(speed), edge.y);
+            if (points.empty() || points.back().x < aim) continue;
+            Jump jump{speed, {}};
+            for (size_t i = (points.size() - 1) % kStepsPerPoint; i < points.size(); i += kStepsPerPoint) {
+                jump.flight.push_back(points[i]);
+            }
+            return jump;
         }
-        return jump;
     }
     return {};
 }

@@ -27,6 +27,9 @@ struct Jump {
     std::vector<Vector2> flight;  ///< Ahead of the take-off and above it. The last is the landing.
 };
 
+/// Points of a flight, ahead and up, until it comes down through `height`. None if it never gets that high.
+std::vector<Vector2> Flight(Vector2 velocity, float height);
+
 /// The slowest jump that comes down safely past an edge, which is `edge` ahead and up. None if no ball can.
 std::optional<Jump> PlanJump(const Vector2& edge, const Launch& launch);
 
