@@ -147,41 +147,38 @@ TEST_F(MetaMapTest, FixedViewsThatMeetAreOneView) {
 }
 
 // At a ferry that goes aside, a player who waited at the dock looking at the far dock pushed the ball forward into the
-// dock's kerb beside the deck; come in at the far dock, the road on was at the picture's edge.
-TEST_F(MetaMapTest, AFerrysDocksLookAlongTheRoadAndItsRideAtTheFarDock) {
+// dock's kerb beside the deck.
+TEST_F(MetaMapTest, AFerrysDockLooksAtTheDeckAndItsRideAtTheFarDock) {
     for (const char* travel : {"[-6, 0, 7]", "[6, 3, 7]", "[0, 5, 0]", "[0, 0, 10]"}) {
         SceneObject& map = Build(fmt::format(R"({{"kind": "road", "length": 10}},
                                                {{"kind": "ferry", "travel": {}}}, {{"kind": "road", "length": 10}})",
                                              travel));
         const auto views = map.GetAllInTree<CameraViewTrigger>();
-        // The views over a place, in the order that a ball going on comes into them; the last one rules.
-        const auto viewsAt = [&](const Vector3& place) {
-            std::vector<Vector3> facings;
+        const auto viewAt = [&](const Vector3& place) -> const CameraViewTrigger* {
+            const CameraViewTrigger* found = nullptr;
             for (const CameraViewTrigger* zone : views) {
                 const auto& box = zone->Object().Require<BoxCollider>();
                 const Vector3 local = zone->Object().InverseTransformPoint(place) - box.Center();
-                if (glm::all(glm::lessThanEqual(glm::abs(local), box.Size() / 2.0f)))
-                    facings.push_back(zone->Object().Forward());
+                if (!glm::all(glm::lessThanEqual(glm::abs(local), box.Size() / 2.0f))) continue;
+                EXPECT_EQ(found, nullptr) << travel << ": two views over one place";
+                found = zone;
             }
-            return facings;
+            return found;
         };
         const auto level = [](const Vector3& way) { return Normalized(Vector3(way.x, 0, way.z)); };
         const auto* ferry = map.GetAllInTree<PlatformMobile>().front();
-        const Vector3 deck = ferry->Object().Position() + kUp * kBallRadius;
-        const Vector3 away = ferry->finishPositionOffset;
+        const Vector3 deck = ferry->Object().Position();
         const float length = ferry->Object().Require<BoxCollider>().Size().z;
-        const auto waiting = viewsAt(deck - kForward * (length / 2 + kBallRadius + 0.2f));
-        const auto riding = viewsAt(deck + away / 2.0f);
-        const auto come = viewsAt(deck + away);
-        ASSERT_EQ(waiting.size(), 1) << travel;
-        ASSERT_EQ(riding.size(), 1) << travel;
-        ASSERT_FALSE(come.empty()) << travel;
-        EXPECT_GT(dot(level(waiting.back()), kForward), 0.999f) << travel;
-        EXPECT_GT(dot(level(riding.back()), level(away + kForward * length)), 0.999f) << travel;
-        EXPECT_GT(dot(level(come.back()), kForward), 0.999f) << travel;
-        // Their tilt is the ride's.
-        EXPECT_NEAR(waiting.back().y, riding.back().y, 1e-3f) << travel;
-        EXPECT_NEAR(come.back().y, riding.back().y, 1e-3f) << travel;
+        const Vector3 waiting = deck - kForward * (length / 2 + kBallRadius + 0.2f) + kUp * kBallRadius;
+        const Vector3 riding = deck + ferry->finishPositionOffset + kUp * kBallRadius;
+        const CameraViewTrigger* dock = viewAt(waiting);
+        const CameraViewTrigger* ride = viewAt(riding);
+        ASSERT_TRUE(dock && ride) << travel;
+        EXPECT_GT(dot(level(dock->Object().Forward()), kForward), 0.999f) << travel;
+        const Vector3 farDock = ferry->finishPositionOffset + kForward * length;
+        EXPECT_GT(dot(level(ride->Object().Forward()), level(farDock)), 0.999f) << travel;
+        // Its tilt follows the ride's.
+        EXPECT_NEAR(dock->Object().Forward().y, ride->Object().Forward().y, 1e-3f) << travel;
         map.DestroyNow();
     }
 }

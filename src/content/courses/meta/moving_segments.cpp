@@ -99,10 +99,6 @@ void LayFerry(Paver& paver, CourseFields& fields) {
                    travel + Vector3(-side, 0, deck + kLanding),
                    travel + Vector3(side, 0, deck + kLanding)},
                   ride);
-    // And come in at the far dock, the way on is the road again, which a view still turned aside showed at the
-    // picture's edge. The ball comes into this view after the ride's, so it rules there; riding back, the ball leaves
-    // it for the ride's again.
-    paver.FixView({travel + Vector3(-side, 0, 0), travel + Vector3(side, 0, deck + kLanding + 1)}, {0, ride.y, level});
     ferry.Add<Platform_Moving>();
     auto& motion = ferry.Require<PlatformMobile>();
     const Vector3 away = motion.finishPositionOffset;
