@@ -9,11 +9,9 @@
 #include "content/courses/course_file.h"
 #include "content/courses/meta/paver.h"
 #include "content/courses/racing_line.h"
-#include "content/stage/play_rig.h"
 #include "engine/assets/asset_files.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/files.h"
-#include "level/platforms/platform_mobile.h"
 #include "play/camera/camera_view_trigger.h"
 #include "play/course/level_merge.h"
 #include "support/test_engine.h"
@@ -142,43 +140,6 @@ TEST_F(MetaMapTest, FixedViewsThatMeetAreOneView) {
         for (float along = viewed.front(); along <= viewed.back(); along += kStride) {
             EXPECT_EQ(viewsAt(along), 1) << pair << " at " << along;
         }
-        map.DestroyNow();
-    }
-}
-
-// At a ferry that goes aside, a player who waited at the dock looking at the far dock pushed the ball forward into the
-// dock's kerb beside the deck.
-TEST_F(MetaMapTest, AFerrysDockLooksAtTheDeckAndItsRideAtTheFarDock) {
-    for (const char* travel : {"[-6, 0, 7]", "[6, 3, 7]", "[0, 5, 0]", "[0, 0, 10]"}) {
-        SceneObject& map = Build(fmt::format(R"({{"kind": "road", "length": 10}},
-                                               {{"kind": "ferry", "travel": {}}}, {{"kind": "road", "length": 10}})",
-                                             travel));
-        const auto views = map.GetAllInTree<CameraViewTrigger>();
-        const auto viewAt = [&](const Vector3& place) -> const CameraViewTrigger* {
-            const CameraViewTrigger* found = nullptr;
-            for (const CameraViewTrigger* zone : views) {
-                const auto& box = zone->Object().Require<BoxCollider>();
-                const Vector3 local = zone->Object().InverseTransformPoint(place) - box.Center();
-                if (!glm::all(glm::lessThanEqual(glm::abs(local), box.Size() / 2.0f))) continue;
-                EXPECT_EQ(found, nullptr) << travel << ": two views over one place";
-                found = zone;
-            }
-            return found;
-        };
-        const auto level = [](const Vector3& way) { return Normalized(Vector3(way.x, 0, way.z)); };
-        const auto* ferry = map.GetAllInTree<PlatformMobile>().front();
-        const Vector3 deck = ferry->Object().Position();
-        const float length = ferry->Object().Require<BoxCollider>().Size().z;
-        const Vector3 waiting = deck - kForward * (length / 2 + kBallRadius + 0.2f) + kUp * kBallRadius;
-        const Vector3 riding = deck + ferry->finishPositionOffset + kUp * kBallRadius;
-        const CameraViewTrigger* dock = viewAt(waiting);
-        const CameraViewTrigger* ride = viewAt(riding);
-        ASSERT_TRUE(dock && ride) << travel;
-        EXPECT_GT(dot(level(dock->Object().Forward()), kForward), 0.999f) << travel;
-        const Vector3 farDock = ferry->finishPositionOffset + kForward * length;
-        EXPECT_GT(dot(level(ride->Object().Forward()), level(farDock)), 0.999f) << travel;
-        // Its tilt follows the ride's.
-        EXPECT_NEAR(dock->Object().Forward().y, ride->Object().Forward().y, 1e-3f) << travel;
         map.DestroyNow();
     }
 }

@@ -76,29 +76,21 @@ void LayFerry(Paver& paver, CourseFields& fields) {
     const Vector3 travel = fields.Vector("travel", {-60, 60});
     if (travel.z < 0 || length(travel) < 1) fields.Refuse("travel", "must be a unit or more, and not backwards");
     SceneObject& ferry = LayShuttle(paver, fields, deck, travel, 1.6f);
-    // The deck carries the ball some other way than the road's: riding, the camera looks at the far dock. The view
-    // takes in all the deck's way, so that a ball at the edge of a deck gone aside does not leave it and come back in
-    // ahead of its middle, which shows the way back. Waiting, the ball's way on is the deck straight ahead: a view
-    // turned to the far dock had a player's push forward send it into the dock's kerb beside the deck. That view is
-    // tipped as the ride climbs or falls, so that a lift's is one with its ride's.
+    // From where the ball waits to where it gets off, the deck carries it some other way than the road's: the camera
+    // looks at the far dock. The view takes in all the deck's way, so that a ball at the edge of a deck gone aside does
+    // not leave it and come back in ahead of its middle, which shows the way back.
     constexpr float kWaiting = 2;
     constexpr float kLanding = 2;
     const float side = paver.width / 2;
-    const Vector3 ride = travel + kForward * deck;
-    const float level = std::hypot(ride.x, ride.z);
-    paver.FixView({{-side, 0, -kWaiting}, {side, 0, 0}}, {0, ride.y, level});
-    // Turned aside, the ride's view reaches back over the dock on that side; it starts on the deck far enough for a
-    // ball waiting at the bar anywhere across the dock to be behind it.
-    const float aboard = std::max(0.0f, std::abs(ride.x) / ride.z * paver.width - 1);
-    paver.FixView({{-side, 0, aboard},
-                   {side, 0, aboard},
+    paver.FixView({{-side, 0, -kWaiting},
+                   {side, 0, -kWaiting},
                    {-side, 0, deck},
                    {side, 0, deck},
                    travel + Vector3(-side, 0, 0),
                    travel + Vector3(side, 0, 0),
                    travel + Vector3(-side, 0, deck + kLanding),
                    travel + Vector3(side, 0, deck + kLanding)},
-                  ride);
+                  travel + kForward * deck);
     ferry.Add<Platform_Moving>();
     auto& motion = ferry.Require<PlatformMobile>();
     const Vector3 away = motion.finishPositionOffset;
