@@ -2,6 +2,7 @@
 
 #include "content/courses/arena/arena_level.h"
 #include "content/courses/course_file.h"
+#include "content/courses/ferry_fittings.h"
 #include "engine/assets/asset_files.h"
 #include "engine/scene/scene.h"
 #include "level/platforms/platform_mobile.h"
@@ -37,9 +38,9 @@ struct FerryBars : PlayTest, testing::WithParamInterface<std::string> {
         ASSERT_TRUE(dock);
         ferry = dock->ferry;
         for (FerryBar* bar : Scene::FindAll<FerryBar>()) {
-            // The deck's own bars: the one that lets the ball on faces the dock.
+            // The deck's own bars: the one that lets the ball on opens at the dock, as the dock's does.
             if (bar->ferry == ferry && bar->Object().Get<RigidBody>())
-                (dot(bar->away, Forward()) > 0 ? back : front) = bar;
+                (dot(bar->away, dock->away) > 0 ? back : front) = bar;
         }
         ASSERT_TRUE(back && front);
     }
@@ -171,6 +172,29 @@ TEST_P(FerryBars, ABallOnABarAsItRisesIsEasedBackOnToTheDockAndTheBarShuts) {
         EXPECT_GT(dot(Position() - end, Forward()), -2) << onDock << ": set down by the bar, not sent rolling away";
     }
 }
+
+/// A map's ferry, and its lift.
+struct FarDock : FerryBars {};
+
+// A ball that turned back on a lift's top dock rolled into the shaft while the deck was down.
+TEST_P(FarDock, WhileTheFerryIsAwayTheFarDockEndsInABar) {
+    for (const float speed : {4.0f, 12.0f}) {
+        ASSERT_TRUE(game->WaitUntil([this] { return Rests() && !RestsAtDock(); }, kCycle));
+        // The deck's far bar stands at the dock's start.
+        const Vector3 start = front->Object().Position() + Forward() * kFerryBarDepth;
+        ASSERT_TRUE(game->WaitUntil([this] { return ferry->CurrentAction() == Move::move; }, kCycle));
+        game->Wait(0.5);
+        PutBall(start + Forward() * 3.0f + kUp * Radius(), -Forward() * speed);
+        game->Wait(1.5);
+        EXPECT_NEAR(Position().y, start.y + Radius(), 0.1f) << speed;
+        EXPECT_GT(dot(Position() - start, Forward()), 0) << speed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FarDock, testing::Values("courses/meta/009.json", "courses/meta/017.json"),
+                         [](const auto& info) {
+                             return info.param.find("017") == std::string::npos ? "Ferry" : "Lift";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(, FerryBars, testing::Values("courses/meta/009.json", "courses/arena/25.json"),
                          [](const auto& info) {

@@ -102,6 +102,8 @@ void LayFerry(Paver& paver, CourseFields& fields) {
     paver.LineTo({0, 0, deck / 2}, kBoardingSpeed);
     paver.line.HoldHere(StaysAt(ferry, ferry.Rotation() * travel, 1.3f), ferry);
     paver.Skip({0, 0, deck});
+    // A ball that turns back on the far dock would roll off into the deck's way while the deck is gone.
+    AddBar(paver, kForward * (kFerryBarDepth / 2), motion, -away, false);
     paver.Road({.length = kDockLength});
 }
 
