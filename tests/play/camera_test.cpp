@@ -297,6 +297,49 @@ TEST_F(FollowCamera, TipsWithASlopeAndTakesTheAirViewOverAJump) {
     EXPECT_TRUE(Ball().isGrounded);
 }
 
+// Thrown up at a slant, as off a trampoline that it crossed at an angle, the ball flew on towards the clouds, and the
+// camera looked after it with the landing out of the picture, where the player could still have steered back to it.
+TEST_F(FollowCamera, TurnsInTheAirTowardsAFloorThatTheBallCanComeDownOnButKeepsToOneOnItsWay) {
+    constexpr Vector3 kThrow{0, 8, 5};  // Comes down about 8 ahead.
+    struct Case {
+        float x;
+        float landing;  ///< The heading of the floor to come down on, from where the ball is thrown.
+    };
+    const std::vector<Case> cases{{10, 0}, {-10, -40}};
+    Play({"Jump", [&](SceneObject& root) {
+              root.AddChild("Level Start");
+              root.AddChild("Takeoff", {0, -0.5f, 0}).SetLayer(layer::kFloor).Add<BoxCollider>(Vector3{40, 1, 12});
+              for (const Case& jump : cases) {
+                  const Vector3 at = Vector3(jump.x, -0.5f, 4) + Euler(0, jump.landing, 0) * Vector3(0, 0, 8.2f);
+                  root.AddChild("Landing", at)
+                      .SetRotation(Euler(0, jump.landing, 0))
+                      .SetLayer(layer::kFloor)
+                      .Add<BoxCollider>(Vector3{4, 1, 8});
+              }
+              // Beside the first landing, but further from its way.
+              root.AddChild("Aside", {10 - 6.5f, -0.5f, 10}).SetLayer(layer::kFloor).Add<BoxCollider>(Vector3{4});
+          }});
+    SwipeForward();
+    for (const Case& jump : cases) {
+        PutRolling({jump.x, 0.5f, 4}, kZero);
+        game->Wait(1);
+        ASSERT_NEAR(DeltaAngle(0, Camera().currentAngleHorizontal), 0, 2);
+        Ball().rigidbody->SetVelocity(kThrow);
+        float turned = 0;
+        for (const double end = game->Elapsed() + 1.5; game->Elapsed() < end;) {
+            game->RunFrame();
+            turned = std::max(turned, std::abs(DeltaAngle(0, Camera().currentAngleHorizontal)));
+        }
+        ASSERT_TRUE(Ball().isAirborne);
+        if (jump.landing == 0) {
+            EXPECT_LT(turned, 3) << "along its way, to where it comes down";
+        } else {
+            EXPECT_GT(turned, 20) << "round to the landing";
+            EXPECT_LT(DeltaAngle(0, Camera().currentAngleHorizontal), 0) << "on its side";
+        }
+    }
+}
+
 TEST_F(FollowCamera, LooksAlongAFixedZoneAwayFromWhereTheBallCameIn) {
     PlayOnFloor(2000, [](SceneObject& root) {
         SceneObject& zone = root.AddChild("Zone", {0, 0, 18}).SetLocalRotation(Euler(0, 210, 0));

@@ -159,6 +159,9 @@ void OrbitCamera::Follow(const Vector3& velocity, float slope) {
     const float speed = length(velocity);
     const bool isFixed = horizontalFollow == CameraHorizontalFollowMode::fix;
     angleHorizontal = Heading(targetDirection);
+    // A ball thrown up, as off a trampoline, is shown where it can come down. Only the air view looks for that: on a
+    // hop along a banked bend it swung the picture into the bend.
+    if (inAirView && !isFixed) angleHorizontal = LandingHeading(angleHorizontal, velocity);
     angleVertical = ConfigParams::camAngleVertical - (lockVertical ? 0 : slope);
     if (isFixed) angleVertical = std::max(angleVertical, kLowestFixedPitch);
     distance = ConfigParams::camDistance + (Square(speed + 4) - Square(4)) / 100;

@@ -100,6 +100,8 @@ private:
     Routine ShakeRoutine(float duration, float magnitude);
 
     void SwitchToAirView();
+    float LandingHeading(float heading, const Vector3& velocity) const;
+    bool ComesDownOnTheGround(Vector3 velocity) const;
     void OnBallLanded();
     void OnZoneEntered(CameraHorizontalFollowMode viewType, SceneObject& zone);
     void OnZoneLeft(SceneObject& zone);

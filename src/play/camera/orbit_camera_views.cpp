@@ -1,8 +1,11 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/time.h"
 #include "play/ball/ball_behaviour.h"
 #include "play/camera/orbit_camera.h"
 #include "play/config_params.h"
 #include "play/course/spawn_point.h"
+#include "play/layers.h"
 
 namespace orb {
 
@@ -30,6 +33,45 @@ void OrbitCamera::FollowInAir(const Vector3& velocity, float slope) {
     height = 0;
     angleVertical -= 0.75f * slope;
     lerpFactorAngleVertical = std::min(0.7f * rise, 2.0f);
+}
+
+/// The heading nearest `heading`, within 60 degrees, along which the ball, flying across as fast as it does now, would
+/// come down on the ground. A ball thrown up at a slant, as off a trampoline that it crossed at an angle, flew on
+/// towards the clouds; the camera looked after it, with the landing out of the picture, where the player could still
+/// have steered back to it. One that comes down on its own way keeps that way.
+float OrbitCamera::LandingHeading(float heading, const Vector3& velocity) const {
+    constexpr float kStep = 15;
+    constexpr float kMostSwing = 60;
+    constexpr float kSlowest = 1;  ///< Slower across than this, a ball's heading means little.
+    const float across = length(Horizontal(velocity));
+    if (across < kSlowest) return heading;
+    for (float swing = 0; swing <= kMostSwing; swing += kStep) {
+        for (const float side : {1.0f, -1.0f}) {
+            const float tried = heading + side * swing;
+            if (ComesDownOnTheGround(Euler(0, tried, 0) * kForward * across + kUp * velocity.y)) return tried;
+            if (swing == 0) break;
+        }
+    }
+    return heading;
+}
+
+/// Whether the ball, let fly from where it is at `velocity`, comes down on the ground. One that meets the near edge of
+/// a landing comes down there too, and the landing is in the picture: turning the camera then turned the player's drag
+/// as the ball came in.
+bool OrbitCamera::ComesDownOnTheGround(Vector3 velocity) const {
+    constexpr float kStepTime = 0.1f;
+    constexpr float kLongestFlight = 2.5f;
+    const auto* body = target->Get<SphereCollider>();
+    const float radius = body ? body->Radius() : 0.5f;
+    const Vector3 gravity = Physics::Gravity();
+    Vector3 at = target->Position();
+    for (float flown = 0; flown < kLongestFlight; flown += kStepTime) {
+        const Vector3 step = velocity * kStepTime + gravity * (0.5f * Square(kStepTime));
+        velocity += gravity * kStepTime;
+        if (Physics::SphereCast({at, Normalized(step)}, radius, length(step), layer::kGround)) return true;
+        at += step;
+    }
+    return false;
 }
 
 void OrbitCamera::OnBallLanded() {
