@@ -232,6 +232,28 @@ TEST_F(FollowCamera, TurnsNoMoreThanPartWayAfterASlowBallThatCurlsRoundButFollow
     EXPECT_NEAR(std::abs(DeltaAngle(0, Camera().currentAngleHorizontal)), 180, 8);
 }
 
+// Pushed aside round a gate's block, the ball rolled off at a slant and the camera swung after it to the kerb, so that
+// the next push forward went into the kerb. A ball that then rolls on that way for good is followed.
+TEST_F(FollowCamera, KeepsItsHeadingWhileThePlayerPushesTheBallAsideButFollowsOneThatGoesOnThatWay) {
+    PlayOnFloor();
+    SwipeForward();
+    HeadingGaps(*game, 2.5, [](double) { return Vector3(0, 0, 3); });
+    ASSERT_NEAR(DeltaAngle(0, Camera().currentAngleHorizontal), 0, 2);
+    float strayed = 0;
+    for (int push = 0; push < 3; ++push) {
+        Swipe({0.25f, 0}, 0.2);
+        for (const double end = game->Elapsed() + 0.5; game->Elapsed() < end;) {
+            game->RunFrame();
+            strayed = std::max(strayed, std::abs(DeltaAngle(0, Camera().currentAngleHorizontal)));
+        }
+    }
+    ASSERT_GT(Velocity().x, 2) << "the ball was pushed aside";
+    EXPECT_LT(strayed, 10);
+    const Vector3 aside = Velocity();
+    HeadingGaps(*game, 4, [&](double) { return aside; });
+    EXPECT_NEAR(DeltaAngle(Degrees(std::atan2(aside.x, aside.z)), Camera().currentAngleHorizontal), 0, 8);
+}
+
 // Out of a corner's view along its diagonal, a ball that rolled slowly on along the road left the picture turned to the
 // diagonal for seconds.
 TEST_F(FollowCamera, ComesBackPromptlyToASlowBallThatRollsOnOutOfAFixedZone) {

@@ -41,6 +41,9 @@ constexpr float kBumpSpeed = 1;
 constexpr float kBumpHold = 1;
 /// Faster than this, a ball that swings is one that a kerb turns on along its road, as on a snake.
 constexpr float kFastestKnock = 6;
+/// A finger that moves this many pixels of the reference screen in a frame, and more than twice as far across the
+/// screen as up or down it, pushes the ball aside.
+constexpr float kLeastAsideDrag = 2;
 /// Seconds after a fixed view in which the camera comes round to a ball that rolls on, however slowly.
 constexpr float kBackFromFixTime = 3;
 /// Slower than this, a ball in a bend is not led into it.
@@ -207,7 +210,7 @@ void OrbitCamera::Follow(const Vector3& velocity, float slope) {
     if (speed < 0.01f && ball->initState) lerpFactorAngleHorizontal = lerpFactorAngleVertical = 5;
 }
 
-/// Notes a knock, which swings the ball's way at once, and the rate at which a bend turns it.
+/// Notes a knock or a push aside, which swing the ball's way at once, and the rate at which a bend turns it.
 void OrbitCamera::NoteTurn(const Vector3& velocity) {
     const float delta = Time::Delta();
     bumpHold = std::max(bumpHold - delta, 0.0f);
@@ -220,8 +223,12 @@ void OrbitCamera::NoteTurn(const Vector3& velocity) {
     const bool swung = length(Horizontal(moment)) > kBumpSpeed && moves &&
                        std::abs(DeltaAngle(Heading(moment), Heading(velocity))) > kBumpTurn;
     // On ice a ball glances from kerb to kerb along its road, and the camera follows it.
-    const bool knocked = swung && length(velocity) < kFastestKnock && !ball->isOnSlippery;
-    if (knocked) bumpHold = kBumpHold;
+    const bool slow = length(velocity) < kFastestKnock && !ball->isOnSlippery;
+    // A ball pushed aside by the player, round a block or back to the road's middle, is steered, not turned: the
+    // camera swung after it to the kerb, and the next push forward went into the kerb.
+    const Vector3 drag = ball->touchOffset;
+    const bool pushedAside = std::abs(drag.x) > 2 * std::abs(drag.y) && length(drag) > kLeastAsideDrag;
+    if (slow && (swung || (pushedAside && !ball->isAirborne))) bumpHold = kBumpHold;
     const bool turns = moves && bumpHold == 0 && !ball->isAirborne;
     turnRate = Lerp(turnRate, turns ? turn / delta : 0, Clamp01(delta / kTurnRateTime));
 }
