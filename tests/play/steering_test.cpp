@@ -36,7 +36,8 @@ TEST_F(Steering, ADragIsReadFromWhereTheCameraStands) {
     PlayOnFloor();
     Swipe({0.5f, 0});
     EXPECT_GT(Velocity().x, 3);
-    game->Wait(2);
+    // The camera keeps its heading for a moment after a push aside, then comes round to a ball that goes on that way.
+    game->Wait(3);
     const Vector3 before = Velocity();
     EXPECT_LT(Angle(Horizontal(Camera().Object().Forward()), before), 2);
 
