@@ -228,8 +228,42 @@ TEST_F(FollowCamera, TurnsNoMoreThanPartWayAfterASlowBallThatCurlsRoundButFollow
     const auto curl = [](double t) { return Euler(0, -45 * static_cast<float>(t), 0) * Vector3(0, 0, 1.5f); };
     HeadingGaps(*game, 4, curl);
     EXPECT_LT(std::abs(DeltaAngle(0, Camera().currentAngleHorizontal)), 46) << "curled round half a turn";
-    HeadingGaps(*game, 4, [](double) { return Vector3(0, 0, -4); });
+    // Turned back, it must roll on that way for some seconds before the camera believes it.
+    HeadingGaps(*game, 8, [](double) { return Vector3(0, 0, -4); });
     EXPECT_NEAR(std::abs(DeltaAngle(0, Camera().currentAngleHorizontal)), 180, 8);
+}
+
+// A slow ball that failed to climb out of a banked bend slid down to its low side's kerb and rolled back along it,
+// faster than a creep, and the camera went round with it, so that "forward" took it back into the bend. One that goes
+// on rolling back for some seconds goes that way, and is followed.
+TEST_F(FollowCamera, KeepsLookingUpTheRoadWhileABallThatFailedAClimbRollsBackButFollowsOneThatGoesOnBack) {
+    PlayOnFloor(2000, [](SceneObject& root) {
+        SceneObject& bend = root.AddChild("Bend", {0, -0.5f, 2400}).SetLocalRotation(Euler(-7, 0, 10));
+        bend.SetLayer(layer::kFloor).Add<BoxCollider>(Vector3{400, 1, 400});
+        // Along the low side, a little more than a ball's width from where the ball starts.
+        bend.AddChild("Kerb", {-1.2f, 0.64f, 0})
+            .SetLayer(layer::kPipe)
+            .Add<CapsuleCollider>(0.14f, 400.0f, CapsuleCollider::Axis::Z);
+    });
+    SwipeForward();
+    const SceneObject& bend = *Scene::Find("Bend");
+    const Vector3 up = bend.Up();
+    const Vector3 way = Normalized(kForward - up * dot(kForward, up));
+    PutRolling(bend.Position() + up * 1.01f, way * 3.5f);
+    HeadingGaps(*game, 0.3, [&](double) { return way * 3.5f; });
+    float strayed = 0;
+    const auto rollFor = [&](double seconds, const std::function<bool()>& until = {}) {
+        for (const double end = game->Elapsed() + seconds; game->Elapsed() < end && !(until && until());) {
+            game->RunFrame();
+            strayed = std::max(strayed, std::abs(DeltaAngle(0, Camera().currentAngleHorizontal)));
+        }
+    };
+    rollFor(20, [] { return Velocity().z < -3; });
+    ASSERT_LT(Velocity().z, -3) << "it rolls back faster than a creep";
+    rollFor(2);
+    EXPECT_LT(strayed, 46) << "up the road";
+    rollFor(6);
+    EXPECT_GT(std::abs(DeltaAngle(0, Camera().currentAngleHorizontal)), 150) << "down it, after the ball";
 }
 
 // Pushed aside round a gate's block, the ball rolled off at a slant and the camera swung after it to the kerb, so that

@@ -57,6 +57,13 @@ constexpr float kTurnRateTime = 1;
 constexpr float kSureSpeed = 2;
 /// The furthest that the camera turns after a creeping ball from where it looked when the ball last rolled on surely.
 constexpr float kMostCreepingTurn = 45;
+/// A creeping ball that goes further than this from where the camera looked when it last rolled on surely has turned
+/// back, and nearer than the second it goes on again. Slower than the third, its way is too small to tell.
+constexpr float kTurnedBack = 90;
+constexpr float kGoesOnAgain = 75;
+constexpr float kLeastBackSpeed = 0.3f;
+/// Seconds for which a ball that turned back must roll surely that way before the camera believes it goes that way.
+constexpr float kRollBackTime = 4;
 
 /// The share of its turning pace that the camera gives to a heading `gap` degrees from its own. A bend turns the ball
 /// a little at a time, and the camera keeps up; a push sideways, a glance off a wall or a ball that creeps to and fro
@@ -110,6 +117,7 @@ void OrbitCamera::Listen() {
         FollowZone();
         travel = lastVelocity = recentVelocity = kZero;
         turnRate = bumpHold = backFromFix = 0;
+        rollBack = -1;
     });
     CameraViewTrigger::CameraViewTriggerExitEvent.Subscribe(
         this, [this](CameraHorizontalFollowMode, SceneObject& zone) {
@@ -195,7 +203,9 @@ void OrbitCamera::Follow(const Vector3& velocity, float slope) {
     // A creeping ball that curls round, as one does that slides down a banked bend's low side and rolls back along its
     // kerb, turned the camera round with it, and the player lost the way on.
     const bool sure = isFixed || ball->isAirborne || ball->initState || speed >= kSureSpeed;
-    if (sure) {
+    if (RollsBack(velocity, sure)) {
+        angleHorizontal = sureHeading;
+    } else if (sure) {
         sureHeading = currentAngleHorizontal;
     } else {
         const float creep = DeltaAngle(sureHeading, angleHorizontal);
@@ -208,6 +218,26 @@ void OrbitCamera::Follow(const Vector3& velocity, float slope) {
     lerpFactorAngleVertical = std::min(speed + 0.1f, 2.0f);
     lerpFactorDistance = 4;
     if (speed < 0.01f && ball->initState) lerpFactorAngleHorizontal = lerpFactorAngleVertical = 5;
+}
+
+/// Whether the ball rolls back the way it came after it stalled, as one does that fails to climb out of a banked bend
+/// or up a slope and rolls back along the kerb, or that the player pulls back for a run-up. Its way then shows the way
+/// back, and the camera went round with it, so that "forward" took it back to the checkpoint. The camera keeps looking
+/// where it looked when the ball last rolled on surely, until the ball goes on that way again, or has rolled back
+/// surely for some seconds.
+bool OrbitCamera::RollsBack(const Vector3& velocity, bool sure) {
+    const float speed = length(Horizontal(velocity));
+    const float off = std::abs(DeltaAngle(sureHeading, Heading(velocity)));
+    if (horizontalFollow == CameraHorizontalFollowMode::fix || ball->isAirborne || ball->initState) {
+        rollBack = -1;
+    } else if (rollBack < 0) {
+        if (!sure && speed > kLeastBackSpeed && off > kTurnedBack) rollBack = 0;
+    } else if (off < kGoesOnAgain || rollBack > kRollBackTime) {
+        rollBack = -1;
+    } else if (speed >= kSureSpeed) {
+        rollBack += Time::Delta();
+    }
+    return rollBack >= 0;
 }
 
 /// Notes a knock or a push aside, which swing the ball's way at once, and the rate at which a bend turns it.

@@ -87,6 +87,7 @@ private:
     void FollowScript();
     float Steadiness(const Vector3& velocity) const;
     void NoteTurn(const Vector3& velocity);
+    bool RollsBack(const Vector3& velocity, bool sure);
     float Lead(const Vector3& velocity) const;
     float OpenHeading(float heading) const;
     bool IsInTheOpen(float heading) const;
@@ -141,6 +142,7 @@ private:
     float bumpHold = 0;      ///< Seconds for which the heading is still kept after a knock.
     float backFromFix = 0;   ///< Seconds for which the camera still comes round promptly after a fixed view.
     float sureHeading = 0;   ///< Where the camera looked when the ball last rolled on surely.
+    float rollBack = -1;     ///< Seconds for which a ball that turned back has rolled back surely, or less than 0.
     /// How far from the ball the scenery lets the camera be, as it eases back out after coming too close to it.
     float openReach = std::numeric_limits<float>::max();
 
