@@ -266,6 +266,35 @@ TEST_F(FollowCamera, KeepsLookingUpTheRoadWhileABallThatFailedAClimbRollsBackBut
     EXPECT_GT(std::abs(DeltaAngle(0, Camera().currentAngleHorizontal)), 150) << "down it, after the ball";
 }
 
+// Pushed on at a slant, a ball stopped against the kerb, and the camera kept looking over the kerb at the clouds, with
+// no road in the picture; one wedged between a gate's low block and the kerb looked into the corner. At rest, it turns
+// to where the road goes on: along the kerb, over the block.
+TEST_F(FollowCamera, TurnsFromAKerbOrACornerThatABallHasStoppedAgainstToWhereTheRoadGoesOn) {
+    const std::vector<float> blocks{0, 40};  ///< Where along the road a block stands just ahead of the ball, if at all.
+    Play({"Road", [&](SceneObject& root) {
+              root.AddChild("Level Start");
+              root.AddChild("Apron", {0, -0.5f, 0}).SetLayer(layer::kFloor).Add<BoxCollider>(Vector3{400, 1, 20});
+              root.AddChild("Road", {2.3f, -0.5f, 510}).SetLayer(layer::kFloor).Add<BoxCollider>(Vector3{6, 1, 1000});
+              root.AddChild("Kerb", {-0.53f, 0.14f, 510})
+                  .SetLayer(layer::kPipe)
+                  .Add<CapsuleCollider>(0.14f, 1000.0f, CapsuleCollider::Axis::Z);
+              for (const float z : blocks) {
+                  if (z > 0) root.AddChild("Block", {1, 0.5f, z + 0.75f}).Add<BoxCollider>(Vector3{3, 1, 0.5f});
+              }
+          }});
+    SwipeForward();
+    for (const float z : {20.0f, 40.0f}) {
+        PutRolling({50, 0.5f, -8}, kZero);
+        HeadingGaps(*game, 3, [](double) { return Euler(0, -50, 0) * Vector3(0, 0, 2.5f); });
+        ASSERT_NEAR(DeltaAngle(-50, Camera().currentAngleHorizontal), 0, 3);
+        PutRolling({0, 0.5f, z}, kZero);
+        game->Wait(4);
+        ASSERT_LT(length(Velocity()), 0.1f);
+        ASSERT_NEAR(Position().x, 0, 0.05f) << "against the kerb";
+        EXPECT_NEAR(DeltaAngle(0, Camera().currentAngleHorizontal), 0, 12) << "at " << z;
+    }
+}
+
 // Pushed aside round a gate's block, the ball rolled off at a slant and the camera swung after it to the kerb, so that
 // the next push forward went into the kerb. A ball that then rolls on that way for good is followed.
 TEST_F(FollowCamera, KeepsItsHeadingWhileThePlayerPushesTheBallAsideButFollowsOneThatGoesOnThatWay) {

@@ -62,6 +62,10 @@ constexpr float kMostCreepingTurn = 45;
 constexpr float kTurnedBack = 90;
 constexpr float kGoesOnAgain = 75;
 constexpr float kLeastBackSpeed = 0.3f;
+/// How far along the road from a ball at rest the camera wants to see clear of kerbs and walls, or to see the road, and
+/// how far above or below the ball the road may be there.
+constexpr float kRoadAhead = 4;
+constexpr float kRoadBelow = 2;
 /// Seconds for which a ball that turned back must roll surely that way before the camera believes it goes that way.
 constexpr float kRollBackTime = 4;
 
@@ -211,10 +215,16 @@ void OrbitCamera::Follow(const Vector3& velocity, float slope) {
         const float creep = DeltaAngle(sureHeading, angleHorizontal);
         angleHorizontal = sureHeading + std::clamp(creep, -kMostCreepingTurn, kMostCreepingTurn);
     }
+    // A ball at rest against a kerb or a block, pushed there at a slant, showed the kerb and the clouds beyond it.
+    const bool rests = !isFixed && !ball->isAirborne && !ball->initState && speed < kBumpSpeed;
+    const float resting = angleHorizontal;
+    if (rests) angleHorizontal = RoadHeading(angleHorizontal);
+    const bool turnsToTheRoad = angleHorizontal != resting;
     // Out of a corner's fixed view, a ball that rolls on slowly along the road would turn the camera back to it only
     // at a slow ball's pace, and the picture stayed turned to the corner's diagonal for seconds.
     const bool rollsOn = speed > kBumpSpeed && backFromFix > 0 && !knocked;
     lerpFactorAngleHorizontal = std::max(pace * belief, rollsOn ? kFixedTurn * belief : slowestTurn);
+    if (turnsToTheRoad) lerpFactorAngleHorizontal = kFixedTurn;
     lerpFactorAngleVertical = std::min(speed + 0.1f, 2.0f);
     lerpFactorDistance = 4;
     if (speed < 0.01f && ball->initState) lerpFactorAngleHorizontal = lerpFactorAngleVertical = 5;
@@ -291,6 +301,49 @@ float OrbitCamera::OpenHeading(float heading) const {
         }
     }
     return heading;
+}
+
+/// The heading nearest `heading`, within 90 degrees, along which the road goes on from a ball at rest against a kerb or
+/// a block: along the kerb, over a low block. Of two as near, the one toward where the camera looked when the ball last
+/// rolled on surely. A ball at rest before a gap or a drop, clear of everything, keeps the heading that it has.
+float OrbitCamera::RoadHeading(float heading) const {
+    constexpr float kStep = 10;
+    constexpr float kMostSwing = 90;
+    if (IsClearAhead(heading) || HasRoadAhead(heading)) return heading;
+    const float toward = DeltaAngle(heading, sureHeading) < 0 ? -1.0f : 1.0f;
+    for (float swing = kStep; swing <= kMostSwing; swing += kStep) {
+        for (const float side : {toward, -toward}) {
+            if (HasRoadAhead(heading + side * swing)) return heading + side * swing;
+        }
+    }
+    return heading;
+}
+
+/// The way from the ball along its floor at `heading`.
+Vector3 OrbitCamera::AlongTheFloor(float heading) const {
+    const Vector3 way = Euler(0, heading, 0) * kForward;
+    const auto ground = Physics::Raycast({target->Position(), kDown}, 1, layer::kGround);
+    return ground ? Normalized(way - ground->normal * dot(way, ground->normal)) : way;
+}
+
+/// Whether the ball could roll on along `heading` for a while without meeting anything that stands still. A sphere a
+/// little smaller than the ball passes a kerb that the ball rests against, and the floor under it.
+bool OrbitCamera::IsClearAhead(float heading) const {
+    constexpr float kShareOfBall = 0.8f;
+    const auto* body = target->Get<SphereCollider>();
+    const float radius = kShareOfBall * (body ? body->Radius() : 0.5f);
+    const Ray line{target->Position(), AlongTheFloor(heading)};
+    return !Physics::SphereCast(line, radius, kRoadAhead, LayerBits::All(), Solids::Still);
+}
+
+/// Whether there is ground near and further along `heading`, where the bottom of the picture looks.
+bool OrbitCamera::HasRoadAhead(float heading) const {
+    const Vector3 way = AlongTheFloor(heading);
+    for (const float reach : {kRoadAhead / 2, kRoadAhead}) {
+        const Vector3 above = target->Position() + way * reach + kUp * kRoadBelow;
+        if (!Physics::Raycast({above, kDown}, 2 * kRoadBelow, layer::kGround)) return false;
+    }
+    return true;
 }
 
 bool OrbitCamera::IsInTheOpen(float heading) const {

@@ -91,6 +91,10 @@ private:
     float Lead(const Vector3& velocity) const;
     float OpenHeading(float heading) const;
     bool IsInTheOpen(float heading) const;
+    float RoadHeading(float heading) const;
+    Vector3 AlongTheFloor(float heading) const;
+    bool IsClearAhead(float heading) const;
+    bool HasRoadAhead(float heading) const;
     void Ease();
     void EaseHeading();
     float Share(float rate) const;
