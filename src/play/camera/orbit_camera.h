@@ -105,7 +105,7 @@ private:
     Routine ShakeRoutine(float duration, float magnitude);
 
     void SwitchToAirView();
-    float LandingHeading(float heading, const Vector3& velocity) const;
+    float LandingHeading(float heading, const Vector3& velocity);
     bool ComesDownOnTheGround(Vector3 velocity) const;
     void OnBallLanded();
     void OnZoneEntered(CameraHorizontalFollowMode viewType, SceneObject& zone);
@@ -141,12 +141,14 @@ private:
     /// or rocks to and fro goes some other way at each moment.
     Vector3 travel;
     Vector3 lastVelocity;
-    Vector3 recentVelocity;  ///< Averaged over a tenth of a second.
-    float turnRate = 0;      ///< Degrees a second, clockwise, that a bend turns the ball.
-    float bumpHold = 0;      ///< Seconds for which the heading is still kept after a knock.
-    float backFromFix = 0;   ///< Seconds for which the camera still comes round promptly after a fixed view.
-    float sureHeading = 0;   ///< Where the camera looked when the ball last rolled on surely.
-    float rollBack = -1;     ///< Seconds for which a ball that turned back has rolled back surely, or less than 0.
+    Vector3 recentVelocity;      ///< Averaged over a tenth of a second.
+    float turnRate = 0;          ///< Degrees a second, clockwise, that a bend turns the ball.
+    float bumpHold = 0;          ///< Seconds for which the heading is still kept after a knock.
+    float backFromFix = 0;       ///< Seconds for which the camera still comes round promptly after a fixed view.
+    float sureHeading = 0;       ///< Where the camera looked when the ball last rolled on surely.
+    float landingSwing = 0;      ///< How far from the ball's own way the air view last found where the ball comes down.
+    double nextLandingLook = 0;  ///< When the air view next looks for it.
+    float rollBack = -1;         ///< Seconds for which a ball that turned back has rolled back surely, or less than 0.
     /// How far from the ball the scenery lets the camera be, as it eases back out after coming too close to it.
     float openReach = std::numeric_limits<float>::max();
 

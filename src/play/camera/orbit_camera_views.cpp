@@ -19,6 +19,7 @@ void OrbitCamera::SwitchToAirView() {
     angleVertical = ConfigParams::camAngleVertical;
     lerpFactorHeight = 1;
     inAirView = inAirViewAscending = true;
+    nextLandingLook = 0;
 }
 
 void OrbitCamera::FollowInAir(const Vector3& velocity, float slope) {
@@ -39,16 +40,26 @@ void OrbitCamera::FollowInAir(const Vector3& velocity, float slope) {
 /// come down on the ground. A ball thrown up at a slant, as off a trampoline that it crossed at an angle, flew on
 /// towards the clouds; the camera looked after it, with the landing out of the picture, where the player could still
 /// have steered back to it. One that comes down on its own way keeps that way.
-float OrbitCamera::LandingHeading(float heading, const Vector3& velocity) const {
+///
+/// Each look follows the ball's flight for up to some 25 steps, along up to 9 headings: the look is taken a few times
+/// a second, and between looks the heading keeps the same swing from the ball's own way.
+float OrbitCamera::LandingHeading(float heading, const Vector3& velocity) {
     constexpr float kStep = 15;
     constexpr float kMostSwing = 60;
-    constexpr float kSlowest = 1;  ///< Slower across than this, a ball's heading means little.
+    constexpr float kSlowest = 1;       ///< Slower across than this, a ball's heading means little.
+    constexpr float kLookEvery = 0.1f;  ///< Seconds.
     const float across = length(Horizontal(velocity));
     if (across < kSlowest) return heading;
+    if (Time::Now() < nextLandingLook) return heading + landingSwing;
+    nextLandingLook = Time::Now() + kLookEvery;
+    landingSwing = 0;
     for (float swing = 0; swing <= kMostSwing; swing += kStep) {
         for (const float side : {1.0f, -1.0f}) {
             const float tried = heading + side * swing;
-            if (ComesDownOnTheGround(Euler(0, tried, 0) * kForward * across + kUp * velocity.y)) return tried;
+            if (ComesDownOnTheGround(Euler(0, tried, 0) * kForward * across + kUp * velocity.y)) {
+                landingSwing = side * swing;
+                return tried;
+            }
             if (swing == 0) break;
         }
     }
