@@ -304,16 +304,20 @@ float OrbitCamera::OpenHeading(float heading) const {
 }
 
 /// The heading nearest `heading`, within 90 degrees, along which the road goes on from a ball at rest against a kerb or
-/// a block: along the kerb, over a low block. Of two as near, the one toward where the camera looked when the ball last
-/// rolled on surely. A ball at rest before a gap or a drop, clear of everything, keeps the heading that it has.
+/// a block: along the kerb, clear of it, or, for a ball wedged between a low block and the kerb, over the block. Of two
+/// as near, the one toward where the camera looked when the ball last rolled on surely. A ball at rest before a gap or
+/// a drop, clear of everything, keeps the heading that it has.
 float OrbitCamera::RoadHeading(float heading) const {
     constexpr float kStep = 10;
     constexpr float kMostSwing = 90;
     if (IsClearAhead(heading) || HasRoadAhead(heading)) return heading;
     const float toward = DeltaAngle(heading, sureHeading) < 0 ? -1.0f : 1.0f;
-    for (float swing = kStep; swing <= kMostSwing; swing += kStep) {
-        for (const float side : {toward, -toward}) {
-            if (HasRoadAhead(heading + side * swing)) return heading + side * swing;
+    for (const bool clear : {true, false}) {
+        for (float swing = kStep; swing <= kMostSwing; swing += kStep) {
+            for (const float side : {toward, -toward}) {
+                const float tried = heading + side * swing;
+                if ((!clear || IsClearAhead(tried)) && HasRoadAhead(tried)) return tried;
+            }
         }
     }
     return heading;
