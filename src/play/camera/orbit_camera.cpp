@@ -62,12 +62,12 @@ constexpr float kMostCreepingTurn = 45;
 constexpr float kTurnedBack = 90;
 constexpr float kGoesOnAgain = 75;
 constexpr float kLeastBackSpeed = 0.3f;
+/// Seconds for which a ball that turned back must roll surely that way before the camera believes it goes that way.
+constexpr float kRollBackTime = 4;
 /// How far along the road from a ball at rest the camera wants to see clear of kerbs and walls, or to see the road, and
 /// how far above or below the ball the road may be there.
 constexpr float kRoadAhead = 4;
 constexpr float kRoadBelow = 2;
-/// Seconds for which a ball that turned back must roll surely that way before the camera believes it goes that way.
-constexpr float kRollBackTime = 4;
 
 /// The share of its turning pace that the camera gives to a heading `gap` degrees from its own. A bend turns the ball
 /// a little at a time, and the camera keeps up; a push sideways, a glance off a wall or a ball that creeps to and fro
