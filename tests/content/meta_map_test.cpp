@@ -71,15 +71,15 @@ TEST_F(MetaMapTest, AWrongFileIsRefusedWithItsSegmentAndField) {
 TEST_F(MetaMapTest, AKerbedBendsKerbsRunOnPastItsExitByTheRunout) {
     // Start 14, then the bend's 31.4; a hazard's road and a bare fork have no kerbs of their own.
     constexpr float kBendEnds = 14 + 31.4f;
-    // A fork of 40 parts 6 units in, and a kerb that ran on between its branches would stand in the way. A gap's run-up
-    // is 6; a kerb that ran on over the gap, or over tiles, would stand alone on the road beyond.
+    // A fork of 40 parts 12 units in, and a kerb that ran on between its branches would stand in the way. A gap's
+    // run-up is 6; a kerb that ran on over the gap, or over tiles, would stand alone on the road beyond.
     const struct {
         const char* after;
         float runout;
         float kerbed;
     } cases[] = {
         {R"({"kind": "hammers", "count": 2})", 0, 0},        {R"({"kind": "hammers", "count": 2})", 10, 10},
-        {R"({"kind": "fork", "length": 40})", 4, 4},         {R"({"kind": "fork", "length": 40})", 10, 6},
+        {R"({"kind": "fork", "length": 40})", 4, 4},         {R"({"kind": "fork", "length": 40})", 16, 12},
         {R"({"kind": "gap", "gap": 4, "rise": -2})", 10, 6}, {R"({"kind": "fragile", "count": 3})", 10, 0},
     };
     for (const auto& [after, runout, kerbed] : cases) {
@@ -112,6 +112,27 @@ TEST_F(MetaMapTest, AKerbedForkKerbsBothSidesOfEachBranchButNotTheSplit) {
     EXPECT_GT(besideTheLine[0], 0);
     EXPECT_GT(besideTheLine[1], 0);
     map.DestroyNow();
+}
+
+// A ball knocked across the road by a hazard before a fork came up wide of the line and took the other branch, and
+// pressing back towards the line it was held against the nose's kerb for minutes. The line runs on its branch's side
+// for a while before the road parts, and the nose stands well over on the other side.
+TEST_F(MetaMapTest, AForksNoseStandsWellAwayFromTheLine) {
+    constexpr float kForkStarts = 14;
+    constexpr float kParts = 12;
+    for (const auto& [side, toTheNose] : {std::pair{"left", -1.0f}, std::pair{"right", 1.0f}}) {
+        SceneObject& map = Build(fmt::format(R"({{"kind": "fork", "length": 40, "side": "{}", "kerbs": true}})", side));
+        float nearest = 100;
+        for (const KerbRod& rod : KerbRods(map)) {
+            const float into = rod.along - kForkStarts;
+            const float across = rod.aside * toTheNose;
+            if (into > kParts - 1 && into < kParts + 3 && across > 0) nearest = std::min(nearest, across);
+        }
+        // The line is half the half road off the middle, 1.5 here; the nose 1.35 off it on the other side.
+        EXPECT_GT(nearest, 2.3f) << side;
+        EXPECT_LT(nearest, 3.2f) << side;
+        map.DestroyNow();
+    }
 }
 
 // A ball that waited for the second of two hazards stood where the first's view ended and the next began: rocking

@@ -50,8 +50,10 @@ SceneObject& AddDeck(Paver& paver, std::string name, float length, const Materia
     return MakeDeck(paver.Site(std::move(name), {0, 0, length / 2}), paver.width, length, top, paver.look.moverTrim);
 }
 
-/// Lays a road to wait on, and after it a deck that shuttles by `travel`. The line waits for it to be there for `stay`.
-SceneObject& LayShuttle(Paver& paver, CourseFields& fields, float length, const Vector3& travel, float stay) {
+/// Lays a road to wait on, and after it a deck that shuttles by `travel` and waits `pause` seconds at each end, unless
+/// the file says otherwise. The line waits for it to be there for `stay`.
+SceneObject& LayShuttle(Paver& paver, CourseFields& fields, float length, const Vector3& travel, float pause,
+                        float stay) {
     paver.LevelOut();
     // Where the ball waits for the deck, beside a drop.
     paver.hasKerbs = true;
@@ -62,7 +64,7 @@ SceneObject& LayShuttle(Paver& paver, CourseFields& fields, float length, const 
     auto& motion = deck.Add<PlatformMobile>();
     motion.finishPositionOffset = deck.Rotation() * travel;
     motion.speed = fields.Number("pace", {1, 10}, 5);
-    motion.pause = fields.Number("pause", {2, 10}, 2.2f);
+    motion.pause = fields.Number("pause", {2, 10}, pause);
     AddBar(paver, -kForward * (kFerryBarDepth / 2), motion, motion.finishPositionOffset, false);
     paver.line.HoldHere(StaysAt(deck, -motion.finishPositionOffset, stay));
     return deck;
@@ -75,7 +77,10 @@ void LayFerry(Paver& paver, CourseFields& fields) {
     constexpr float kBoardingSpeed = 5;
     const Vector3 travel = fields.Vector("travel", {-60, 60});
     if (travel.z < 0 || length(travel) < 1) fields.Refuse("travel", "must be a unit or more, and not backwards");
-    SceneObject& ferry = LayShuttle(paver, fields, deck, travel, 1.6f);
+    // A player who waits at the dock's bar sets off when it lies flat, and must roll from a standstill on to the deck
+    // and stop on it before it leaves: 2.2 s was missed by hand again and again.
+    constexpr float kPause = 3.5f;
+    SceneObject& ferry = LayShuttle(paver, fields, deck, travel, kPause, 1.6f);
     // From where the ball waits to where it gets off, the deck carries it some other way than the road's: the camera
     // looks at the far dock. The view takes in all the deck's way, so that a ball at the edge of a deck gone aside does
     // not leave it and come back in ahead of its middle, which shows the way back.
@@ -113,7 +118,7 @@ void LaySlider(Paver& paver, CourseFields& fields) {
     const int count = fields.Integer("count", kCounts, 1);
     for (int i = 0; i < count; ++i) {
         const Vector3 travel = kRight * (i % 2 == 0 ? side : -side) * (paver.width + 1);
-        LayShuttle(paver, fields, kLength, travel, 1.5f);
+        LayShuttle(paver, fields, kLength, travel, 2.2f, 1.5f);
         // The deck carries the ball aside if it comes aboard as the deck sets off; the way on stays straight ahead.
         paver.FixView({{-paver.width / 2, 0, -2}, {paver.width / 2, 0, kLength + 2}, travel + Vector3(0, 0, kLength)});
         paver.Guide(paver.Advance({.length = kLength}));

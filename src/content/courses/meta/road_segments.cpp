@@ -111,6 +111,14 @@ void LayRails(Paver& paver, CourseFields& fields) {
 void LayFork(Paver& paver, CourseFields& fields) {
     constexpr float kNarrowShare = 0.55f;
     constexpr float kLead = 6;
+    // How long the line runs on its branch's side before the road parts: forks come after hazards, and a ball knocked
+    // across the road needs that long to come back to the line.
+    constexpr float kSettle = 6;
+    // Where the branches part and meet, the nose between them stands this share of the half road off the middle, away
+    // from the line's branch, so that a ball that comes somewhat wide of the line still takes that branch. A ball that
+    // took the other one and pressed back towards the line, over the nose, was held against its kerb where it parts
+    // more steeply than the push towards the line and along the road leans.
+    constexpr float kNoseShift = 0.45f;
     // Between kerbs, room for the ball and some to spare: a narrower branch wedges it between them.
     constexpr float kNarrowestKerbed = 1.8f;
     const float length = fields.Number("length", {20, kLengths.max}, 44);
@@ -122,33 +130,36 @@ void LayFork(Paver& paver, CourseFields& fields) {
     // bend pressed against its outer kerb, and one whose kerb ended with the bend rolled off the lead-in.
     paver.hasKerbs = false;
     // The way on is both branches and what lies beyond them, not the branch that the ball happens to be on.
-    paver.FixViewAhead(length + 2, spread);
+    paver.FixViewAhead(kSettle + length + 2, spread);
     // The line, and so the coins, take the branch that narrows. It comes to that branch's side before the road parts
     // and leaves it after the branches meet, so that a ball on it passes the nose between them.
     const float half = paver.width / 2;
     const float lead = std::min(kLead, length / 6);
     const float reach = side * half / 2;
     const float narrowShare = isKerbed ? std::clamp(kNarrowestKerbed / half, kNarrowShare, 1.0f) : kNarrowShare;
-    const auto leadOn = [&](const Lane& lane) {
+    const auto leadOn = [&](float along, const Lane& lane) {
         paver.hasKerbs = isKerbed;
-        paver.Road({.length = lead}, lane);
+        paver.Road({.length = along}, lane);
     };
-    leadOn([&](float along) { return reach * glm::smoothstep(0.0f, lead, along); });
+    leadOn(lead + kSettle, [&](float along) { return reach * glm::smoothstep(0.0f, lead, along); });
     paver.DropKerbs();
     const float parted = length - 2 * lead;
     const Stretch stretch = paver.Advance({.length = parted});
+    const auto apartAt = [&](float along) { return Square(std::sin(kPi * along / parted)); };
+    const auto noseAt = [&](float along) { return -side * half * kNoseShift * (1 - apartAt(along)); };
     for (const float branch : {-side, side}) {
         const Stretch way = Trimmed(stretch, [&](float along) {
-            const float apart = Square(std::sin(kPi * along / parted));
+            const float apart = apartAt(along);
             const float inner = spread * apart;
             const float outer = inner + half * std::lerp(1.0f, branch == side ? narrowShare : 1.2f, apart);
-            return branch < 0 ? Vector2(-outer, -inner) : Vector2(inner, outer);
+            return branch < 0 ? Vector2(-outer, noseAt(along) - inner) : Vector2(noseAt(along) + inner, outer);
         });
         paver.Pave(way);
         if (isKerbed) KerbBranch(paver, way);
-        if (branch == side) paver.Guide(way);
+        // Along the middle that the branch would have with the nose in the middle: the line does not swerve at it.
+        if (branch == side) paver.Guide(way, [&](float along) { return -noseAt(along) / 2; });
     }
-    leadOn([&](float along) { return reach * (1 - glm::smoothstep(0.0f, lead, along)); });
+    leadOn(lead, [&](float along) { return reach * (1 - glm::smoothstep(0.0f, lead, along)); });
 }
 
 void LayLedges(Paver& paver, CourseFields& fields) {
