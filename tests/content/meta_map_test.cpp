@@ -9,6 +9,7 @@
 #include "content/courses/course_file.h"
 #include "content/courses/meta/paver.h"
 #include "content/courses/racing_line.h"
+#include "content/stage/play_rig.h"
 #include "engine/assets/asset_files.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/files.h"
@@ -131,6 +132,35 @@ TEST_F(MetaMapTest, AForksNoseStandsWellAwayFromTheLine) {
         // The line is half the half road off the middle, 1.5 here; the nose 1.35 off it on the other side.
         EXPECT_GT(nearest, 2.3f) << side;
         EXPECT_LT(nearest, 3.2f) << side;
+        map.DestroyNow();
+    }
+}
+
+// On a narrow road the gap between a slalom post and the kerb beside it looked open but was about a ball's width or
+// less, and a ball that took it wedged there. Each gap lets a ball through with room, or plainly none.
+TEST_F(MetaMapTest, ASlalomPostLeavesRoomForABallAtItsKerbOrNone) {
+    constexpr float kPostRadius = 0.55f;
+    constexpr float kBall = 2 * kBallRadius;
+    for (const float width : {4.2f, 4.6f, 5.0f, 6.0f}) {
+        SceneObject& map = Build(fmt::format(R"({{"kind": "posts", "count": 2, "width": {}, "kerbs": true}})", width));
+        const auto& line = map.Require<RacingLine>();
+        const std::vector<KerbRod> rods = KerbRods(map);
+        int posts = 0;
+        for (const auto* post : map.GetAllInTree<CapsuleCollider>()) {
+            if (post->Radius() != kPostRadius) continue;
+            ++posts;
+            const Vector3 at = post->Object().Position();
+            const float along = line.Nearest(at, 0, line.Length());
+            const Vector3 ahead = line.PositionAt(along + 0.5f) - line.PositionAt(along - 0.5f);
+            const float aside = -cross(normalize(ahead), at - line.PositionAt(along)).y;
+            float gap = 100;
+            for (const KerbRod& rod : rods) {
+                if (std::abs(rod.along - along) < 1.5f) gap = std::min(gap, std::abs(rod.aside - aside));
+            }
+            gap -= kPostRadius + maps::Paver::kKerbRadius;
+            EXPECT_TRUE(gap > 1.1f * kBall || gap < 0.3f * kBall) << "a gap of " << gap << " on a road of " << width;
+        }
+        EXPECT_EQ(posts, 2) << width;
         map.DestroyNow();
     }
 }

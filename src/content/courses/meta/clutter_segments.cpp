@@ -53,6 +53,17 @@ MeshPtr PostMesh(float radius, float height, float ground) {
     return mesh.Build();
 }
 
+/// How far from the road's middle a slalom post of `radius` stands. On a narrow road the gap between the post and the
+/// kerb on its far side looked open but was about a ball's width or less, and a ball that took it wedged there; there
+/// the post stands against the kerb instead, leaving a gap that plainly no ball passes.
+float PostOffset(float width, float radius) {
+    constexpr float kOffset = 0.6f;
+    constexpr float kRoomForABall = 1.2f;
+    constexpr float kShut = 0.2f;
+    const float toKerb = width / 2 - Paver::kKerbRadius - radius;
+    return toKerb - kOffset >= kRoomForABall ? kOffset : toKerb - kShut;
+}
+
 MeshPtr PinMesh() {
     const Profile outline{{0, 0.6f},  {0.12f, 0.55f},  {0.15f, 0.42f}, {0.09f, 0.2f},
                           {0.16f, 0}, {0.25f, -0.25f}, {0.17f, -0.6f}, {0, -0.6f}};
@@ -67,8 +78,9 @@ void LayPosts(Paver& paver, CourseFields& fields) {
     constexpr float kRadius = 0.55f;
     constexpr float kLift = 0.5f;
     const MeshPtr mesh = PostMesh(kRadius, 2.6f, -kLift);
+    const float offset = PostOffset(paver.width, kRadius);
     LaySlalom(paver, fields, 1.1f, [&](SceneObject& site, float open) {
-        SceneObject& post = AddShape(site, {-open * 0.6f, kLift, 0}, mesh, Lacquer());
+        SceneObject& post = AddShape(site, {-open * offset, kLift, 0}, mesh, Lacquer());
         // Bouncy, but with no grip: a fast ball's spin carried it up a post and out over the kerbs.
         PhysicsMaterial& material = post.Add<CapsuleCollider>(kRadius, 2.6f).material = kSlick;
         material.bounciness = 0.6f;
