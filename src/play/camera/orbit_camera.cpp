@@ -7,6 +7,7 @@
 #include "engine/scene/time.h"
 #include "foundation/events/event_manager.h"
 #include "play/ball/ball_behaviour.h"
+#include "play/camera/nearest_swing.h"
 #include "play/config_params.h"
 #include "play/layers.h"
 #include "play/named_instance.h"
@@ -293,14 +294,8 @@ float OrbitCamera::Lead(const Vector3& velocity) const {
 /// outer corner of a corner's fixed view had the eye behind the outer wall, and it was pulled in against the ball, so
 /// that the wall filled the picture.
 float OrbitCamera::OpenHeading(float heading) const {
-    constexpr float kStep = 15;
-    constexpr float kMostSwing = 60;
-    for (float swing = 0; swing <= kMostSwing; swing += kStep) {
-        for (const float side : {1.0f, -1.0f}) {
-            if (IsInTheOpen(heading + side * swing)) return heading + side * swing;
-        }
-    }
-    return heading;
+    const auto open = [this](float tried) { return IsInTheOpen(tried); };
+    return heading + NearestSwing(heading, 15, 60, 1, open).value_or(0);
 }
 
 /// The heading nearest `heading`, within 90 degrees, along which the road goes on from a ball at rest against a kerb or
@@ -312,15 +307,10 @@ float OrbitCamera::RoadHeading(float heading) const {
     constexpr float kMostSwing = 90;
     if (IsClearAhead(heading) || HasRoadAhead(heading)) return heading;
     const float toward = DeltaAngle(heading, sureHeading) < 0 ? -1.0f : 1.0f;
-    for (const bool clear : {true, false}) {
-        for (float swing = kStep; swing <= kMostSwing; swing += kStep) {
-            for (const float side : {toward, -toward}) {
-                const float tried = heading + side * swing;
-                if ((!clear || IsClearAhead(tried)) && HasRoadAhead(tried)) return tried;
-            }
-        }
-    }
-    return heading;
+    const auto alongTheKerb = [this](float tried) { return IsClearAhead(tried) && HasRoadAhead(tried); };
+    const auto overTheBlock = [this](float tried) { return HasRoadAhead(tried); };
+    if (const auto along = NearestSwing(heading, kStep, kMostSwing, toward, alongTheKerb)) return heading + *along;
+    return heading + NearestSwing(heading, kStep, kMostSwing, toward, overTheBlock).value_or(0);
 }
 
 /// The way from the ball along its floor at `heading`.

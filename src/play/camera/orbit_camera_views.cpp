@@ -2,6 +2,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/time.h"
 #include "play/ball/ball_behaviour.h"
+#include "play/camera/nearest_swing.h"
 #include "play/camera/orbit_camera.h"
 #include "play/config_params.h"
 #include "play/course/spawn_point.h"
@@ -52,18 +53,11 @@ float OrbitCamera::LandingHeading(float heading, const Vector3& velocity) {
     if (across < kSlowest) return heading;
     if (Time::Now() < nextLandingLook) return heading + landingSwing;
     nextLandingLook = Time::Now() + kLookEvery;
-    landingSwing = 0;
-    for (float swing = 0; swing <= kMostSwing; swing += kStep) {
-        for (const float side : {1.0f, -1.0f}) {
-            const float tried = heading + side * swing;
-            if (ComesDownOnTheGround(Euler(0, tried, 0) * kForward * across + kUp * velocity.y)) {
-                landingSwing = side * swing;
-                return tried;
-            }
-            if (swing == 0) break;
-        }
-    }
-    return heading;
+    const auto comesDown = [&](float tried) {
+        return ComesDownOnTheGround(Euler(0, tried, 0) * kForward * across + kUp * velocity.y);
+    };
+    landingSwing = NearestSwing(heading, kStep, kMostSwing, 1, comesDown).value_or(0);
+    return heading + landingSwing;
 }
 
 /// Whether the ball, let fly from where it is at `velocity`, comes down on the ground. One that meets the near edge of
